@@ -1,0 +1,58 @@
+#include "core/AppConst.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/log/Log.h"
+
+namespace game {
+
+namespace {
+
+struct CipherSetting {
+    std::string Key;
+    std::string Iv;
+};
+
+// The key and vector are kept out of the code: a setting file shipped with the build,
+// which a deployment can override through the environment.
+CipherSetting ReadCipherSetting() {
+    CipherSetting setting;
+    const std::string path = engine::Application::DataPath() + "/crypto.json";
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+        if (json.is_object()) {
+            const auto key = json.find("CRYPY_KEY");
+            const auto iv = json.find("CRYPY_IV");
+            if (key != json.end() && key->is_string()) setting.Key = key->get<std::string>();
+            if (iv != json.end() && iv->is_string()) setting.Iv = iv->get<std::string>();
+        } else {
+            engine::Log::Error("AppConst: " + path + " is not a JSON object");
+        }
+    }
+    if (const char* key = std::getenv("CRITTER_CRYPY_KEY")) setting.Key = key;
+    if (const char* iv = std::getenv("CRITTER_CRYPY_IV")) setting.Iv = iv;
+    if (setting.Key.size() != 16 || setting.Iv.size() != 16)
+        engine::Log::Warning("AppConst: the cipher key and vector should be 16 characters each");
+    return setting;
+}
+
+} // namespace
+
+AppConst::AppConst() {
+    const CipherSetting setting = ReadCipherSetting();
+    CRYPY_KEY = setting.Key;
+    CRYPY_IV = setting.Iv;
+    IsTestEventSpawn = false;
+}
+
+AppConst::~AppConst() = default;
+
+} // namespace game

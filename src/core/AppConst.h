@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/SingletonHardworking.h"
+
+namespace game {
+
+class GDESettingsData;
+
+// Application constants: the cipher key and vector of the encrypted-file option, test switches,
+// and the energy settings of the game data.
+class AppConst : public SingletonHardworking<AppConst> {
+public:
+    AppConst();
+    ~AppConst();
+
+    // Key and vector of the encrypted text files: 16 ASCII characters each. They come from the
+    // build's setting file (assets/crypto.json), and the environment variables
+    // CRITTER_CRYPY_KEY and CRITTER_CRYPY_IV override it.
+    std::string CRYPY_KEY;
+    std::string CRYPY_IV;
+    bool IsTestEventSpawn = false;
+    bool IsUseNTF = false;
+
+    // Builds the settings record of the item "setting_normal".
+    void InitFromGDE();
+    const GDESettingsData* GdeSettingsData() const { return _settings.get(); }
+
+private:
+    std::shared_ptr<GDESettingsData> _settings;
+};
+
+} // namespace game
