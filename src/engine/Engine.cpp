@@ -1,0 +1,118 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/MainThreadQueue.h"
+
+namespace engine {
+
+namespace {
+Engine*& CurrentEngine() {
+    static Engine* current = nullptr;
+    return current;
+}
+// A frame longer than this counts as this long, as after a breakpoint or a stalled window.
+constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+} // namespace
+
+Engine::Engine(Platform& platform) : _platform(platform), _previous(CurrentEngine()) {
+    CurrentEngine() = this;
+    _world = std::make_unique<World>();
+    _scenes = std::make_unique<SceneSystem>(*_world);
+    _routines = std::make_unique<RoutineScheduler>(_time);
+    MainThreadQueue::Clear();
+}
+
+Engine::~Engine() {
+    _scenes->UnloadEverything();
+    _world->FlushDestroyed();
+    _routines.reset();
+    _scenes.reset();
+    _world.reset();
+    MainThreadQueue::Clear();
+    CurrentEngine() = _previous;
+}
+
+Engine* Engine::Current() { return CurrentEngine(); }
+
+void Engine::RunFixedSteps() {
+    if (_time.TimeScale <= 0.0f) return;
+    _time.FixedAccumulator += _time.DeltaTime;
+    int steps = 0;
+    while (_time.FixedAccumulator >= TimeState::FixedDeltaTime - 1e-6f) {
+        if (steps == TimeState::MaxFixedStepsPerFrame) {
+            _time.FixedAccumulator = 0.0f;
+            break;
+        }
+        _time.FixedAccumulator -= TimeState::FixedDeltaTime;
+        ++steps;
+        _time.InFixedStep = true;
+        _world->RunFixedUpdate();
+        if (PhysicsStep) PhysicsStep(TimeState::FixedDeltaTime);
+        if (CollisionDispatch) CollisionDispatch();
+        _time.InFixedStep = false;
+    }
+    if (_time.FixedAccumulator < 0.0f) _time.FixedAccumulator = 0.0f;
+}
+
+void Engine::Tick() {
+    const float frameTime = std::min(_platform.NextFrameTime(Application::TargetFrameRate()), kMaximumDeltaTime);
+    _time.FrameCount += 1;
+    _time.UnscaledDeltaTime = frameTime;
+    _time.UnscaledTime += frameTime;
+    _time.DeltaTime = frameTime * _time.TimeScale;
+    _time.ScaledTime += _time.DeltaTime;
+
+    // 1. Input.
+    _events.clear();
+    _platform.PollEvents(_events);
+    for (const InputEvent& e : _events) {
+        if (e.Type == InputEventType::Quit) Application::Quit();
+        if (e.Type == InputEventType::ApplicationPause || e.Type == InputEventType::ApplicationResume) {
+            const bool paused = e.Type == InputEventType::ApplicationPause;
+            for (Component* c : _world->FindObjectsOfType<Component>()) c->OnApplicationPause(paused);
+        }
+    }
+    _input.BeginFrame(_events, _platform.TouchSupported());
+    if (PointerDispatch) PointerDispatch();
+
+    // 2. Scene loads.
+    _scenes->Advance();
+
+    // 3. Fixed steps.
+    RunFixedSteps();
+
+    // 4. Start and Update.
+    _world->RunStartAndUpdate();
+
+    // 5. Routines, delayed calls, main-thread work.
+    _routines->RunFrameWaits();
+    MainThreadQueue::RunPending();
+
+    // 6. LateUpdate.
+    _world->RunLateUpdate();
+
+    // 7. Rendering.
+    if (Renderer* renderer = _platform.GetRenderer()) {
+        renderer->Clear(ClearColor);
+        for (const auto& pass : _renderPasses) pass(*renderer);
+        _platform.Present();
+    }
+
+    // 8. End of frame.
+    _routines->RunEndOfFrame();
+    _world->FlushDestroyed();
+}
+
+int Engine::Run() {
+    while (!Application::IsQuitRequested()) Tick();
+    return 0;
+}
+
+} // namespace engine

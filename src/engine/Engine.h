@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/World.h"
+#include "engine/render/Color.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class Platform;
+class Renderer;
+
+// The frame loop. Tick runs one frame in these phases, in this order (tests rely on it):
+//   1. Platform events become input (touches begun, mouse buttons down and up, the back key);
+//      then the pointer dispatch hook (the UI event system) runs.
+//   2. Scene loads and unloads in progress advance.
+//   3. Fixed steps of 0.02 s of scaled time: none while the time scale is 0, at most 8 a frame
+//      (the rest of a long frame is dropped). Each step: FixedUpdate of every active component,
+//      then the physics step hook, then the collision hook.
+//   4. Start of every component that became active since the last frame, then Update of every
+//      active component, in creation order.
+//   5. Routines waiting for a frame, seconds or a condition resume; delayed calls fire; the
+//      main-thread queue runs what was posted before this phase began.
+//   6. LateUpdate.
+//   7. Rendering: clear, then the render passes in order; present.
+//   8. Routines waiting for the end of the frame resume; destroyed objects are freed.
+// One engine is current at a time; the game's static facades (Time, Input, SceneManager) use it.
+class Engine {
+public:
+    explicit Engine(Platform& platform);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    // One frame with the platform's frame time.
+    void Tick();
+    // Runs frames until the application asks to quit; returns the exit code.
+    int Run();
+
+    World& GetWorld() { return *_world; }
+    SceneSystem& Scenes() { return *_scenes; }
+    RoutineScheduler& Routines() { return *_routines; }
+    engine::TimeState& TimeState() { return _time; }
+    const InputState& GetInput() const { return _input; }
+    Platform& GetPlatform() { return _platform; }
+
+    // Hooks the later layers plug into (UI event system, physics, drawing).
+    std::function<void()> PointerDispatch;
+    std::function<void(float)> PhysicsStep;
+    std::function<void()> CollisionDispatch;
+    using RenderPass = std::function<void(Renderer&)>;
+    void AddRenderPass(RenderPass pass) { _renderPasses.push_back(std::move(pass)); }
+    Color ClearColor = Color::FromBytes(32, 36, 48);
+
+private:
+    void RunFixedSteps();
+
+    Platform& _platform;
+    engine::TimeState _time;
+    InputState _input;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<SceneSystem> _scenes;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::vector<InputEvent> _events;
+    std::vector<RenderPass> _renderPasses;
+    Engine* _previous = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/object/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/app/Application.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/World.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, ObjectTemplate>& Templates() {
+    static std::map<std::string, ObjectTemplate> templates;
+    return templates;
+}
+} // namespace
+
+void Resources::RegisterTemplate(const std::string& path, std::function<void(GameObject& root)> build) {
+    const size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    Templates()[path] = ObjectTemplate{name, std::move(build)};
+}
+
+const ObjectTemplate* Resources::Load(const std::string& path) {
+    const auto it = Templates().find(path);
+    return it == Templates().end() ? nullptr : &it->second;
+}
+
+GameObject& Resources::Instantiate(const ObjectTemplate& objectTemplate, GameObject* parent) {
+    World& world = Engine::Current()->GetWorld();
+    world.BeginBuild();
+    GameObject& root = CreateGameObject(objectTemplate.Name + "(Clone)", parent);
+    try {
+        if (objectTemplate.Build) objectTemplate.Build(root);
+    } catch (...) {
+        world.EndBuild();
+        throw;
+    }
+    world.EndBuild();
+    return root;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& name) {
+    const bool hasExtension = name.find('.') != std::string::npos;
+    const std::string path = Application::DataPath() + "/" + name + (hasExtension ? "" : ".json");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+void Resources::ClearTemplatesForTests() { Templates().clear(); }
+
+} // namespace engine

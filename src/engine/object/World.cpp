@@ -1,0 +1,246 @@
+#include "engine/object/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/object/Transform.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace engine {
+
+World::~World() = default;
+
+void World::Call(Component& component, void (Component::*callback)(), const char* name) {
+    try {
+        (component.*callback)();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in ") + name + " of '" + component.GetGameObject().Name + "': " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Unknown exception in ") + name + " of '" + component.GetGameObject().Name + "'");
+    }
+}
+
+bool World::IsFindable(const Component& component) {
+    const GameObject& object = component.GetGameObject();
+    return !component._pendingDestroy && object.ActiveInHierarchy() && !object.IsPendingDestroy();
+}
+
+size_t World::ComponentCount() const {
+    return static_cast<size_t>(std::count_if(_components.begin(), _components.end(),
+                                              [](const Ref<Component>& r) { return r.Get() != nullptr; }));
+}
+
+void World::Register(Component& component) {
+    _components.push_back(MakeRef(component));
+    if (IsBuilding()) {
+        _pendingAwake.push_back(MakeRef(component));
+        return;
+    }
+    if (component.GetGameObject().ActiveInHierarchy()) AwakeAndEnable(component);
+}
+
+void World::BeginBuild() { ++_buildDepth; }
+
+void World::EndBuild() {
+    if (_buildDepth == 0 || --_buildDepth > 0) return;
+    auto pending = std::exchange(_pendingAwake, {});
+    for (const auto& ref : pending) {
+        Component* c = ref.Get();
+        if (!c || c->_pendingDestroy) continue;
+        const GameObject& object = c->GetGameObject();
+        if (object.ActiveInHierarchy() && !object.IsPendingDestroy()) AwakeAndEnable(*c);
+    }
+}
+
+void World::AwakeAndEnable(Component& component) {
+    if (IsBuilding()) {
+        _pendingAwake.push_back(MakeRef(component));
+        return;
+    }
+    if (!component._awoken) {
+        component._awoken = true;
+        Call(component, &Component::Awake, "Awake");
+    }
+    if (component._enabled && !component._onEnableCalled && !component._pendingDestroy &&
+        component.GetGameObject().ActiveInHierarchy() && !component.GetGameObject().IsPendingDestroy()) {
+        component._onEnableCalled = true;
+        Call(component, &Component::OnEnable, "OnEnable");
+    }
+}
+
+void World::Activate(GameObject& object) { ActivateRecursive(object); }
+
+void World::ActivateRecursive(GameObject& object) {
+    if (object.IsPendingDestroy()) return;
+    std::vector<Ref<Component>> components;
+    for (const auto& c : object._components) components.push_back(MakeRef(*c));
+    for (const auto& ref : components) {
+        if (!object.ActiveInHierarchy()) return; // a callback switched it off again
+        if (Component* c = ref.Get(); c && !c->_pendingDestroy) AwakeAndEnable(*c);
+    }
+    std::vector<Ref<GameObject>> children;
+    for (const auto& child : object._children) children.push_back(MakeRef(child.get()));
+    for (const auto& ref : children)
+        if (GameObject* child = ref.Get(); child && child->ActiveSelf()) ActivateRecursive(*child);
+}
+
+void World::Deactivate(GameObject& object) { DeactivateRecursive(object); }
+
+void World::DeactivateRecursive(GameObject& object) {
+    std::vector<Ref<Component>> components;
+    for (const auto& c : object._components) components.push_back(MakeRef(*c));
+    for (const auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        Engine::Current()->Routines().StopAll(*c);
+        if (c->_onEnableCalled) {
+            c->_onEnableCalled = false;
+            Call(*c, &Component::OnDisable, "OnDisable");
+        }
+    }
+    std::vector<Ref<GameObject>> children;
+    for (const auto& child : object._children) children.push_back(MakeRef(child.get()));
+    for (const auto& ref : children)
+        if (GameObject* child = ref.Get(); child && child->ActiveSelf()) DeactivateRecursive(*child);
+}
+
+void World::EnableChanged(Component& component) {
+    if (!component.GetGameObject().ActiveInHierarchy()) return;
+    if (component._enabled) {
+        AwakeAndEnable(component);
+    } else if (component._onEnableCalled) {
+        component._onEnableCalled = false;
+        Call(component, &Component::OnDisable, "OnDisable");
+    }
+}
+
+void World::QueueDestroy(GameObject& object) {
+    if (object._pendingDestroy) return;
+    MarkSubtreePending(object);
+    _destroyObjects.push_back(MakeRef(&object));
+}
+
+void World::MarkSubtreePending(GameObject& object) {
+    object._pendingDestroy = true;
+    for (auto& child : object._children) MarkSubtreePending(*child);
+}
+
+void World::QueueDestroy(Component& component) {
+    if (component._pendingDestroy) return;
+    if (&component == &component.GetGameObject().GetTransform()) {
+        Log::Warning("Destroy: a transform goes only with its object");
+        return;
+    }
+    component._pendingDestroy = true;
+    _destroyComponents.push_back(MakeRef(component));
+}
+
+void World::RunFixedUpdate() {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i].Get();
+        if (c && c->_started && c->IsActiveAndEnabled()) Call(*c, &Component::FixedUpdate, "FixedUpdate");
+    }
+}
+
+void World::RunStartAndUpdate() {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i].Get();
+        if (c && !c->_started && c->IsActiveAndEnabled()) {
+            c->_started = true;
+            Call(*c, &Component::Start, "Start");
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i].Get();
+        if (c && c->_started && c->IsActiveAndEnabled()) Call(*c, &Component::Update, "Update");
+    }
+}
+
+void World::RunLateUpdate() {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i].Get();
+        if (c && c->_started && c->IsActiveAndEnabled()) Call(*c, &Component::LateUpdate, "LateUpdate");
+    }
+}
+
+void World::DisableForFree(GameObject& object) {
+    for (const auto& c : object._components) {
+        Engine::Current()->Routines().StopAll(*c);
+        if (c->_onEnableCalled) {
+            c->_onEnableCalled = false;
+            Call(*c, &Component::OnDisable, "OnDisable");
+        }
+    }
+    for (const auto& child : object._children) DisableForFree(*child);
+}
+
+void World::DestroyCallbacks(GameObject& object) {
+    object._pendingDestroy = true;
+    for (const auto& c : object._components) {
+        c->_pendingDestroy = true;
+        if (c->_awoken && !c->_freed) {
+            c->_freed = true;
+            Call(*c, &Component::OnDestroy, "OnDestroy");
+        }
+    }
+    for (const auto& child : object._children) DestroyCallbacks(*child);
+}
+
+void World::FreeNow(std::unique_ptr<GameObject> object) {
+    if (!object) return;
+    DisableForFree(*object);
+    DestroyCallbacks(*object);
+    object.reset();
+}
+
+void World::FlushDestroyed() {
+    while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
+        auto components = std::exchange(_destroyComponents, {});
+        for (const auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            GameObject& owner = c->GetGameObject();
+            Engine::Current()->Routines().StopAll(*c);
+            if (c->_onEnableCalled) {
+                c->_onEnableCalled = false;
+                Call(*c, &Component::OnDisable, "OnDisable");
+            }
+            if (c->_awoken && !c->_freed) {
+                c->_freed = true;
+                Call(*c, &Component::OnDestroy, "OnDestroy");
+            }
+            std::erase_if(owner._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+
+        auto objects = std::exchange(_destroyObjects, {});
+        for (const auto& ref : objects) {
+            GameObject* object = ref.Get();
+            if (!object) continue; // freed with a parent already
+            std::unique_ptr<GameObject> owned;
+            if (GameObject* parent = object->_parent) {
+                auto& siblings = parent->_children;
+                auto it = std::find_if(siblings.begin(), siblings.end(),
+                                       [object](const auto& p) { return p.get() == object; });
+                if (it != siblings.end()) {
+                    owned = std::move(*it);
+                    siblings.erase(it);
+                }
+            } else if (Scene* scene = object->_scene) {
+                owned = scene->ReleaseRoot(*object);
+            }
+            FreeNow(std::move(owned));
+        }
+    }
+    std::erase_if(_components, [](const Ref<Component>& r) { return r.Get() == nullptr; });
+}
+
+} // namespace engine

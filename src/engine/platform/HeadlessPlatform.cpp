@@ -1,0 +1,34 @@
+#include "engine/platform/HeadlessPlatform.h"
+
+namespace engine {
+
+HeadlessPlatform::HeadlessPlatform(float frameTime) : _frameTime(frameTime) { Application::SetBackend(this); }
+
+HeadlessPlatform::~HeadlessPlatform() { Application::SetBackend(nullptr); }
+
+void HeadlessPlatform::PollEvents(std::vector<InputEvent>& events) {
+    events.insert(events.end(), _queued.begin(), _queued.end());
+    _queued.clear();
+}
+
+float HeadlessPlatform::NextFrameTime(int /*targetFrameRate*/) { return _frameTime; }
+
+void HeadlessPlatform::PressMouse(glm::vec2 position, int button) {
+    Queue({InputEventType::MouseDown, position, button, 0});
+}
+void HeadlessPlatform::ReleaseMouse(glm::vec2 position, int button) {
+    Queue({InputEventType::MouseUp, position, button, 0});
+}
+void HeadlessPlatform::MoveMouse(glm::vec2 position) { Queue({InputEventType::MouseMove, position, 0, 0}); }
+void HeadlessPlatform::BeginTouch(int fingerId, glm::vec2 position) {
+    Queue({InputEventType::TouchDown, position, 0, fingerId});
+}
+void HeadlessPlatform::MoveTouch(int fingerId, glm::vec2 position) {
+    Queue({InputEventType::TouchMove, position, 0, fingerId});
+}
+void HeadlessPlatform::EndTouch(int fingerId, glm::vec2 position) {
+    Queue({InputEventType::TouchUp, position, 0, fingerId});
+}
+void HeadlessPlatform::PressBack() { Queue({InputEventType::BackKey}); }
+
+} // namespace engine

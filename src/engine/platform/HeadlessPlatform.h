@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+// No window: a fixed frame time and scripted input, for tests. Events queued now arrive with the
+// next frame. It also stands in for the application services, recording what the game asks.
+class HeadlessPlatform : public Platform, public ApplicationBackend {
+public:
+    explicit HeadlessPlatform(float frameTime = 1.0f / 60.0f);
+    ~HeadlessPlatform() override;
+
+    void PollEvents(std::vector<InputEvent>& events) override;
+    float NextFrameTime(int targetFrameRate) override;
+    bool TouchSupported() const override { return _touchSupported; }
+    ScreenInfo Screen() const override { return _screen; }
+    Renderer* GetRenderer() override { return nullptr; }
+    void Present() override {}
+
+    void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+    void ApplySleepTimeout(SleepTimeout timeout) override { SleepTimeouts.push_back(timeout); }
+    void Quit() override { QuitCalls += 1; }
+
+    // Scripted input for the next frame.
+    void Queue(InputEvent event) { _queued.push_back(event); }
+    void PressMouse(glm::vec2 position, int button = 0);
+    void ReleaseMouse(glm::vec2 position, int button = 0);
+    void MoveMouse(glm::vec2 position);
+    void BeginTouch(int fingerId, glm::vec2 position);
+    void MoveTouch(int fingerId, glm::vec2 position);
+    void EndTouch(int fingerId, glm::vec2 position);
+    void PressBack();
+
+    void SetFrameTime(float seconds) { _frameTime = seconds; }
+    void SetTouchSupported(bool supported) { _touchSupported = supported; }
+    void SetScreen(ScreenInfo screen) { _screen = screen; }
+
+    std::vector<std::string> OpenedUrls;
+    std::vector<SleepTimeout> SleepTimeouts;
+    int QuitCalls = 0;
+
+private:
+    float _frameTime;
+    bool _touchSupported = false;
+    ScreenInfo _screen;
+    std::vector<InputEvent> _queued;
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+class Renderer;
+
+// What the frame loop needs from the machine it runs on: events, frame time, a screen and a
+// place to draw. The SDL platform opens a window; the headless one runs tests.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Events since the last frame, in order.
+    virtual void PollEvents(std::vector<InputEvent>& events) = 0;
+    // Seconds since the previous frame; may wait to keep the frame rate cap.
+    virtual float NextFrameTime(int targetFrameRate) = 0;
+    virtual bool TouchSupported() const = 0;
+    virtual ScreenInfo Screen() const = 0;
+    // None when nothing is drawn.
+    virtual Renderer* GetRenderer() = 0;
+    virtual void Present() = 0;
+};
+
+} // namespace engine

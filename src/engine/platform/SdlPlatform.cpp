@@ -1,0 +1,181 @@
+#include "engine/platform/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include "engine/log/Log.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+std::string PreferredLocale() {
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        std::string language = locales[0].language ? locales[0].language : "";
+        SDL_free(locales);
+        if (!language.empty()) return language;
+    }
+#endif
+    const char* lang = SDL_getenv("LANG");
+    return lang ? lang : "en";
+}
+
+} // namespace
+
+SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VSync) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
+        return;
+    }
+    // Touch and mouse stay apart: the engine turns the mouse into a touch itself when needed.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+
+    _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.Width,
+                               settings.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        Log::Error(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
+        return;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (_vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    _sdlRenderer = SDL_CreateRenderer(_window, -1, flags);
+    if (!_sdlRenderer) {
+        _vsync = false;
+        _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!_sdlRenderer) {
+        Log::Error(std::string("SDL_CreateRenderer failed: ") + SDL_GetError());
+        SDL_DestroyWindow(_window);
+        _window = nullptr;
+        return;
+    }
+    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer);
+
+    if (char* pref = SDL_GetPrefPath(settings.Organisation.c_str(), settings.AppName.c_str())) {
+        Application::SetPersistentDataPath(pref);
+        SDL_free(pref);
+    }
+    Application::SetSystemLanguage(LanguageFromLocale(PreferredLocale()));
+#if defined(__ANDROID__)
+    Application::SetPlatform(RuntimePlatform::Android);
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+    Application::SetPlatform(RuntimePlatform::IPhonePlayer);
+#endif
+    Application::SetBackend(this);
+    _lastCounter = SDL_GetPerformanceCounter();
+}
+
+SdlPlatform::~SdlPlatform() {
+    Application::SetBackend(nullptr);
+    _renderer.reset();
+    if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+glm::vec2 SdlPlatform::ToScreen(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_sdlRenderer, &w, &h);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    const float sx = ww > 0 ? static_cast<float>(w) / ww : 1.0f;
+    const float sy = wh > 0 ? static_cast<float>(h) / wh : 1.0f;
+    return {x * sx, h - y * sy};
+}
+
+void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: events.push_back({InputEventType::Quit}); break;
+        case SDL_APP_WILLENTERBACKGROUND: events.push_back({InputEventType::ApplicationPause}); break;
+        case SDL_APP_DIDENTERFOREGROUND: events.push_back({InputEventType::ApplicationResume}); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) events.push_back({InputEventType::ApplicationPause});
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) events.push_back({InputEventType::ApplicationResume});
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                e.key.keysym.sym == SDLK_AC_BACK)
+                events.push_back({InputEventType::BackKey});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            events.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp,
+                              ToScreen(e.button.x, e.button.y), button, 0});
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            events.push_back({InputEventType::MouseMove, ToScreen(e.motion.x, e.motion.y), 0, 0});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(_sdlRenderer, &w, &h);
+            const glm::vec2 position{e.tfinger.x * w, h - e.tfinger.y * h};
+            const InputEventType type = e.type == SDL_FINGERDOWN ? InputEventType::TouchDown
+                                        : e.type == SDL_FINGERUP ? InputEventType::TouchUp
+                                                                 : InputEventType::TouchMove;
+            events.push_back({type, position, 0, static_cast<int>(e.tfinger.fingerId)});
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+float SdlPlatform::NextFrameTime(int targetFrameRate) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Without vsync the loop keeps to the target rate (60 when none is set).
+    if (!_vsync) {
+        const int fps = targetFrameRate > 0 ? targetFrameRate : 60;
+        const double frame = 1.0 / fps;
+        const double elapsed = (SDL_GetPerformanceCounter() - _lastCounter) / frequency;
+        if (elapsed < frame) SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000.0));
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const float seconds = static_cast<float>((now - _lastCounter) / frequency);
+    _lastCounter = now;
+    return seconds;
+}
+
+bool SdlPlatform::TouchSupported() const { return SDL_GetNumTouchDevices() > 0; }
+
+ScreenInfo SdlPlatform::Screen() const {
+    ScreenInfo info;
+    if (!_sdlRenderer) return info;
+    SDL_GetRendererOutputSize(_sdlRenderer, &info.Width, &info.Height);
+    float ddpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) info.Dpi = ddpi;
+    info.SafeArea = ScreenRect{0.0f, 0.0f, static_cast<float>(info.Width), static_cast<float>(info.Height)};
+    return info;
+}
+
+Renderer* SdlPlatform::GetRenderer() { return _renderer.get(); }
+
+void SdlPlatform::Present() {
+    if (_sdlRenderer) SDL_RenderPresent(_sdlRenderer);
+}
+
+void SdlPlatform::OpenUrl(const std::string& url) {
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(std::string("OpenURL failed: ") + SDL_GetError());
+#else
+    Log::Warning("OpenURL is not available: " + url);
+#endif
+}
+
+void SdlPlatform::ApplySleepTimeout(SleepTimeout timeout) {
+    if (timeout == SleepTimeout::NeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+} // namespace engine

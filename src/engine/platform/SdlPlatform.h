@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/platform/Platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlRenderer;
+
+struct SdlWindowSettings {
+    std::string Title = "Critter Crane";
+    int Width = 540;
+    int Height = 960;
+    bool VSync = true;
+    // Where the per-user folder lives: SDL's preferences folder for this organisation and app.
+    std::string Organisation = "Torvaline";
+    std::string AppName = "CritterCrane";
+};
+
+// A resizable portrait window with SDL: mouse as a single touch when the device has no touch
+// screen, Escape, Backspace and the Android back key as the back key, vsync or a 60 fps cap.
+class SdlPlatform : public Platform, public ApplicationBackend {
+public:
+    explicit SdlPlatform(const SdlWindowSettings& settings = {});
+    ~SdlPlatform() override;
+
+    // False when SDL or the window could not be set up (the reason is logged).
+    bool IsReady() const { return _window != nullptr; }
+
+    void PollEvents(std::vector<InputEvent>& events) override;
+    float NextFrameTime(int targetFrameRate) override;
+    bool TouchSupported() const override;
+    ScreenInfo Screen() const override;
+    Renderer* GetRenderer() override;
+    void Present() override;
+
+    void OpenUrl(const std::string& url) override;
+    void ApplySleepTimeout(SleepTimeout timeout) override;
+    void Quit() override {}
+
+private:
+    glm::vec2 ToScreen(int x, int y) const;
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+    bool _vsync = true;
+    uint64_t _lastCounter = 0;
+};
+
+} // namespace engine
