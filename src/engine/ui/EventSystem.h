@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+namespace engine {
+
+// The interface's event system: the current one receives pointer input for the canvases.
+// The drag threshold is the distance in pixels a pointer travels before a press becomes a drag.
+class EventSystem : public Component {
+public:
+    static EventSystem* Current();
+
+    int PixelDragThreshold = 10;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace engine
