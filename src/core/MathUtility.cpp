@@ -1,0 +1,61 @@
+#include "core/MathUtility.h"
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <stdexcept>
+
+#include "engine/core/Random.h"
+
+namespace game {
+
+std::vector<int> MathUtility::_weightCache;
+
+std::uint32_t MathUtility::ShuffleSeed() {
+    // The counter keeps two shuffles within one clock tick apart.
+    static std::atomic<std::uint32_t> calls{0};
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32), calls++};
+    std::uint32_t seed = 0;
+    seq.generate(&seed, &seed + 1);
+    return seed;
+}
+
+int MathUtility::RandomWeighted(const std::vector<int>& weights) {
+    long long total = 0;
+    for (const int weight : weights) total += weight;
+    if (total > INT_MAX) throw std::overflow_error("weights add up beyond the int range");
+    // Nothing can be chosen, so no draw is spent.
+    if (total <= 0) return -1;
+    const int r = engine::Random::Range(0, static_cast<int>(total));
+    long long running = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        running += weights[i];
+        if (running > r) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+template <typename... Weights>
+int MathUtility::RandomWeightedCached(Weights... weights) {
+    _weightCache.clear();
+    (_weightCache.push_back(weights), ...);
+    return RandomWeighted(_weightCache);
+}
+
+int MathUtility::RandomWeighted(int w1, int w2) { return RandomWeightedCached(w1, w2); }
+int MathUtility::RandomWeighted(int w1, int w2, int w3) { return RandomWeightedCached(w1, w2, w3); }
+int MathUtility::RandomWeighted(int w1, int w2, int w3, int w4) { return RandomWeightedCached(w1, w2, w3, w4); }
+int MathUtility::RandomWeighted(int w1, int w2, int w3, int w4, int w5) {
+    return RandomWeightedCached(w1, w2, w3, w4, w5);
+}
+int MathUtility::RandomWeighted(int w1, int w2, int w3, int w4, int w5, int w6) {
+    return RandomWeightedCached(w1, w2, w3, w4, w5, w6);
+}
+int MathUtility::RandomWeighted(int w1, int w2, int w3, int w4, int w5, int w6, int w7) {
+    return RandomWeightedCached(w1, w2, w3, w4, w5, w6, w7);
+}
+
+int MathUtility::RandomSign() { return engine::Random::Range(0, 2) * 2 - 1; }
+
+} // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A file operation that could not be done; the message names the path and the reason.
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Whole-file operations on the local file system. Contents are bytes held in a std::string.
+class Files {
+public:
+    Files() = delete;
+
+    // Whether something exists at the path.
+    static bool Exists(const std::string& path);
+
+    // The whole content of the file; nullopt when there is no file at the path (an empty file
+    // gives the empty text). Throws FileError when the file exists but cannot be read.
+    static std::optional<std::string> ReadAll(const std::string& path);
+
+    // Replaces the file with the bytes: they go to a temporary file in the same folder, which
+    // is then renamed over the old file, so a reader sees either the old or the new content,
+    // never a half-written file. Throws FileError on failure; the old file is then untouched
+    // and no temporary file is left behind.
+    static void WriteAll(const std::string& path, std::string_view bytes);
+
+    // Removes the file. True when a file was removed, false when there was none.
+    // Throws FileError when it exists but cannot be removed.
+    static bool Delete(const std::string& path);
+
+    // Copies the file's content over the target (written as WriteAll does).
+    // Throws FileError when the source is missing or either side fails.
+    static void Copy(const std::string& from, const std::string& to);
+
+    // Moves the file to the new path, replacing whatever is there. Throws FileError on failure.
+    static void Rename(const std::string& from, const std::string& to);
+};
+
+} // namespace engine
