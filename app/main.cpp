@@ -1,1 +1,17 @@
-int main() { return 0; }
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/object/SceneManager.h"
+#include "engine/platform/SdlPlatform.h"
+#include "scenes/GameScenes.h"
+
+int main(int /*argc*/, char** /*argv*/) {
+    engine::SdlPlatform platform;
+    if (!platform.IsReady()) {
+        engine::Log::Error("Critter Crane could not open its window");
+        return 1;
+    }
+    engine::Engine engine(platform);
+    game::GameScenes::RegisterAll();
+    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    return engine.Run();
+}

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/GDESettingsData.h"
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 
@@ -54,5 +55,7 @@ AppConst::AppConst() {
 }
 
 AppConst::~AppConst() = default;
+
+void AppConst::InitFromGDE() { _settings = std::make_shared<GDESettingsData>("setting_normal"); }
 
 } // namespace game

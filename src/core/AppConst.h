@@ -27,6 +27,11 @@ public:
     // Builds the settings record of the item "setting_normal".
     void InitFromGDE();
     const GDESettingsData* GdeSettingsData() const { return _settings.get(); }
+    // The settings record of the current instance; null before the start-up has built it.
+    static const GDESettingsData* CurrentSettings() {
+        const AppConst* appConst = Instance();
+        return appConst ? appConst->GdeSettingsData() : nullptr;
+    }
 
 private:
     std::shared_ptr<GDESettingsData> _settings;

@@ -1,0 +1,338 @@
+#include "core/CoreManager.h"
+
+#include <climits>
+#include <cmath>
+#include <exception>
+
+#include "core/AppConst.h"
+#include "core/CommonLib.h"
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/ObjectPoolManager.h"
+#include "core/ResourceManager.h"
+#include "data/GDESettingsData.h"
+#include "engine/app/Application.h"
+#include "engine/gamedata/GameDataStore.h"
+#include "engine/io/Files.h"
+#include "engine/log/Log.h"
+#include "engine/object/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "services/GameCenterManager.h"
+#include "ui/CommonLoadingProgress.h"
+#include "ui/CommonWindowManager.h"
+
+namespace game {
+
+namespace {
+
+// Runs one step's work; a failure is logged and the start-up goes on with what it has.
+template <typename Work>
+void RunStep(int step, Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        engine::Log::Error("InitialLoadingProcess step " + std::to_string(step) + " failed: " + e.what());
+    } catch (...) {
+        engine::Log::Error("InitialLoadingProcess step " + std::to_string(step) + " failed");
+    }
+}
+
+// The settings record of the game data, or none before the start-up built it.
+} // namespace
+
+CoreManager::CoreManager() : _gameProgressData(std::make_unique<::game::GameProgressData>()) {}
+
+CoreManager::~CoreManager() = default;
+
+void CoreManager::SetCommonLoadingProgress(CommonLoadingProgress* progress) {
+    _commonLoadingProgress = engine::MakeRef(progress);
+}
+
+::game::ConfigData& CoreManager::ConfigData() {
+    // Before the start-up made it, readers get the defaults rather than nothing.
+    if (!_configData) _configData = std::make_unique<::game::ConfigData>();
+    return *_configData;
+}
+
+::game::GameProgressData& CoreManager::GameProgressData() { return *_gameProgressData; }
+
+void CoreManager::Start() {
+    engine::Application::SetTargetFrameRate(60);
+    StartCoroutine(InitialLoadingProcess());
+}
+
+void CoreManager::OnApplicationPause(bool /*paused*/) {}
+
+engine::Routine CoreManager::InitialLoadingProcess() {
+    // Step 0: the application-wide records.
+    bool gameDataReady = true;
+    RunStep(0, [&] {
+        SetLoadingProgress(0);
+        _loadingState = CommonState::Start;
+        SendEvent_InitialLoading(CommonState::Start);
+        _appConst = std::make_unique<AppConst>(); // becomes AppConst::Instance()
+        gameDataReady = OpenGameData();
+        if (!gameDataReady) return;
+        AppConst::Instance()->InitFromGDE();
+        _debugConfigData = std::make_unique<DebugConfigData>();
+        _configData = std::make_unique<::game::ConfigData>();
+        LoadConfig();
+        _configData->ApplySleepMode();
+        _configData->ApplyLanguage();
+    });
+    if (!gameDataReady) co_return;
+    co_await InitAnalytics();
+
+    RunStep(1, [] {
+        if (CommonWindowManager* windows = CommonWindowManager::Instance()) windows->UpdateChangedDebugFlag();
+    });
+    if (DataManager* data = DataManager::Instance()) co_await data->InitializeProcess();
+
+    RunStep(2, [this] { SetLoadingProgress(10); });
+    co_await engine::NextFrame{};
+
+    if (ResourceManager* resources = ResourceManager::Instance()) co_await resources->InitializeProcess();
+    co_await engine::NextFrame{};
+
+    if (ObjectPoolManager* pool = ObjectPoolManager::Instance()) co_await pool->InitializeProcess();
+    co_await engine::NextFrame{};
+
+    co_await LoadGameProcess();
+
+    RunStep(8, [this] {
+        if (GameCenterManager* games = GameCenterManager::Instance()) games->LoginGameCenter();
+        SetLoadingProgress(30);
+    });
+    co_await LoadSceneProcess("InGame", 30, 90, false);
+
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+
+    RunStep(11, [this] {
+        SetLoadingProgress(100);
+        StartCoroutine(UnloadSceneProcess("Loading"));
+    });
+    co_await engine::NextFrame{};
+
+    RunStep(12, [this] {
+        _loadingState = CommonState::OnComplete1;
+        SendEvent_InitialLoading(CommonState::OnComplete1);
+        ApplyDragThreshold();
+        _loadingState = CommonState::OnComplete2;
+        SendEvent_InitialLoading(CommonState::OnComplete2);
+        _creationSyncStack = _kCreationSyncThreshold;
+    });
+    co_await engine::NextFrame{};
+
+    RunStep(13, [this] {
+        _loadingState = CommonState::Complete;
+        SendEvent_InitialLoading(CommonState::Complete);
+        _phase = SceneType::InGame;
+    });
+}
+
+bool CoreManager::OpenGameData() {
+    if (engine::GameDataStore::Open("gde_data")) return true;
+    const std::string message = "The game data \"gde_data\" could not be read, so the game cannot start.";
+    engine::Log::Error(message);
+    if (CommonLoadingProgress* bar = _commonLoadingProgress.Get()) bar->ShowError(message);
+    return false;
+}
+
+int CoreManager::DragThresholdForDpi(float dpi) {
+    const float product = dpi * 0.5f;
+    const float quotient = product / 2.54f;
+    const double rounded = std::nearbyint(static_cast<double>(quotient)); // ties to even
+    if (!std::isfinite(rounded) || rounded > INT_MAX || rounded < INT_MIN) return INT_MIN;
+    return static_cast<int>(rounded);
+}
+
+void CoreManager::ApplyDragThreshold() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) {
+        engine::Log::Warning("InitialLoadingProcess: no event system to set the drag threshold on");
+        return;
+    }
+    events->PixelDragThreshold = DragThresholdForDpi(engine::Screen::Dpi());
+}
+
+void CoreManager::SetLoadingProgress(float percentage) {
+    if (CommonLoadingProgress* bar = _commonLoadingProgress.Get()) bar->SetLoadingPercentage(percentage);
+}
+
+void CoreManager::AssignLoadingState(CommonState state) {
+    _loadingState = state;
+    SendEvent_InitialLoading(state);
+}
+
+void CoreManager::SendEvent_InitialLoading(CommonState state) {
+    EventManager* bus = EventManager::Instance();
+    if (!bus) return;
+    if (auto* e = bus->GetEvent<EvntInitialLoading>()) {
+        e->State = state;
+        e->Progress = _initialLoadingProgress;
+        bus->QueueEvent(*e);
+    }
+}
+
+void CoreManager::SendEvent_LoadingToLobbyState(CommonState state) {
+    EventManager* bus = EventManager::Instance();
+    if (!bus) return;
+    if (auto* e = bus->GetEvent<EvntLoadingToLobbyState>()) {
+        e->State = state;
+        bus->QueueEvent(*e);
+    }
+}
+
+void CoreManager::SendEvent_NicknameChanged(const std::string& nickname) {
+    EventManager* bus = EventManager::Instance();
+    if (!bus) return;
+    if (auto* e = bus->GetEvent<EvntNicknameChanged>()) {
+        e->Nickname = nickname;
+        bus->QueueEvent(*e);
+    }
+}
+
+void CoreManager::AssignPhase(SceneType phase) { _phase = phase; }
+
+void CoreManager::StartAdjust() {}
+
+engine::Routine CoreManager::LoadSceneProcess(std::string scene_name, float loadingPercentageFrom,
+                                              float loadingPercentageTo, bool single) {
+    auto op = engine::SceneManager::LoadSceneAsync(
+        scene_name, single ? engine::LoadSceneMode::Single : engine::LoadSceneMode::Additive);
+    while (!op->IsDone()) {
+        const float p = op->Progress();
+        if (loadingPercentageFrom > 0 && loadingPercentageTo > 0)
+            SetLoadingProgress(loadingPercentageFrom + p * (loadingPercentageTo - loadingPercentageFrom));
+        op->SetAllowSceneActivation(p > 0.85f);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine CoreManager::UnloadSceneProcess(std::string scene_name) {
+    auto op = engine::SceneManager::UnloadSceneAsync(scene_name);
+    while (!op->IsDone()) {
+        op->SetAllowSceneActivation(op->Progress() > 0.85f);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine CoreManager::InitAnalytics() { co_await engine::NextFrame{}; }
+
+void CoreManager::QuitApplicationAfter(float duration) {
+    Invoke("QuitApplication", duration, [] { QuitApplication(); });
+}
+
+void CoreManager::QuitApplication() { engine::Application::Quit(); }
+
+// ---- Progress file ----
+
+std::string CoreManager::GetSavePath() { return CommonLib::SavePath(SaveGameFileName); }
+
+engine::Routine CoreManager::LoadGameProcess() {
+    _gameProgressData->NewGame();
+    const std::string path = GetSavePath();
+    if (!engine::Files::Exists(path)) co_return;
+    try {
+        auto result = ::game::GameProgressData::FromJsonText(CommonLib::LoadString(path, false));
+        if (!result) throw std::runtime_error(result.Error);
+        *_gameProgressData = std::move(*result.Value);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("LoadGameProcess e") + e.what());
+        // The next save replaces the file; keep the player's record where it can be recovered.
+        try {
+            engine::Files::Copy(path, CommonLib::SavePath(BadSaveGameFileName));
+        } catch (const std::exception& copyError) {
+            engine::Log::Error(std::string("LoadGameProcess could not keep the unreadable file: ") + copyError.what());
+        }
+    }
+    _gameProgressData->PostProcessAfterLoading();
+}
+
+void CoreManager::SaveGame(bool /*isIgnoreTutorialProcess*/) { StartCoroutine(SaveGameProcess()); }
+
+engine::Routine CoreManager::SaveGameProcess() {
+    if (_isSavingProcess) co_return;
+    _isSavingProcess = true;
+    co_await engine::NextFrame{};
+    std::string text;
+    try {
+        _gameProgressData->ActionForSave();
+        text = _gameProgressData->ToJsonText();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("SaveGameProcess e=") + e.what());
+    }
+    if (!text.empty()) CommonLib::SaveString(GetSavePath(), text, false);
+    _isSavingProcess = false;
+}
+
+// ---- Settings and debug files ----
+
+std::string CoreManager::SaveConfigPath() const { return CommonLib::SavePath(SaveConfigFileName); }
+
+std::string CoreManager::SaveDebugConfigPath() { return CommonLib::SavePath(SaveDebugConfigFileName); }
+
+void CoreManager::SaveConfig() { CommonLib::SaveString(SaveConfigPath(), ConfigData().ToJsonText(), false); }
+
+bool CoreManager::LoadConfig() {
+    const std::string path = SaveConfigPath();
+    try {
+        const auto text = engine::Files::ReadAll(path);
+        if (!text) return false;
+        auto result = ::game::ConfigData::FromJsonText(*text);
+        if (!result) throw std::runtime_error(result.Error);
+        _configData = std::make_unique<::game::ConfigData>(std::move(*result.Value));
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("LoadConfig e") + e.what());
+        return false;
+    }
+}
+
+void CoreManager::SaveDebugConfig() {
+    if (!_debugConfigData) _debugConfigData = std::make_unique<DebugConfigData>();
+    CommonLib::SaveString(SaveDebugConfigPath(), _debugConfigData->ToJsonText(), false);
+}
+
+bool CoreManager::LoadDebugConfig() {
+    try {
+        const auto text = engine::Files::ReadAll(SaveDebugConfigPath());
+        if (!text) return false;
+        auto result = DebugConfigData::FromJsonText(*text);
+        if (!result) throw std::runtime_error(result.Error);
+        _debugConfigData = std::make_unique<DebugConfigData>(std::move(*result.Value));
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("LoadDebugConfig e") + e.what());
+        return false;
+    }
+}
+
+int64_t CoreManager::ShowDebugFlag() const { return _debugConfigData ? _debugConfigData->showDebugFlag : 0; }
+
+void CoreManager::SetShowDebugFlag(int64_t flag) {
+    if (!_debugConfigData) _debugConfigData = std::make_unique<DebugConfigData>();
+    _debugConfigData->showDebugFlag = flag;
+}
+
+bool CoreManager::IsUseDebugFlag(int64_t /*flag*/) const { return false; }
+
+void CoreManager::DeleteSaveData() {
+    try {
+        engine::Files::Delete(GetSavePath());
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("DeleteSaveData e") + e.what());
+    }
+}
+
+void CoreManager::DeleteDebugConfigData() {
+    try {
+        engine::Files::Delete(SaveDebugConfigPath());
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("DeleteDebugConfigData e") + e.what());
+    }
+}
+
+} // namespace game

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/ConfigData.h"
+#include "core/DebugConfigData.h"
+#include "core/GameEvents.h"
+#include "core/GameProgressData.h"
+#include "core/Singleton.h"
+#include "engine/object/Ref.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/Routine.h"
+
+namespace game {
+
+class AppConst;
+class CommonLoadingProgress;
+
+// The phase of the run: loading until the start-up ends, then in game.
+enum class SceneType { Loading = 0, InGame = 1 };
+
+// Brings the game up and owns what lasts the whole run: the progress record, the settings and
+// debug records and their files. It sits under the framework's root object in "Loading", which
+// survives the unload of that scene, and runs the start-up routine from its first frame:
+// progress 0, the game data, the settings, the managers, the progress file (10 and 30), the
+// additive load of "InGame" (30 to 90), 100, the unload of "Loading" and the loading states.
+// A step that fails is logged and the start-up goes on with what it has; without its game data
+// the game cannot run, so the start-up stops there and the loading screen says why.
+class CoreManager : public Singleton<CoreManager> {
+public:
+    using DebugConfigData = ::game::DebugConfigData;
+
+    static constexpr const char* SaveDebugConfigFileName = "dcf.txt";
+    static constexpr const char* SaveConfigFileName = "cf.txt";
+    static constexpr const char* SaveGameFileName = "save.json";
+    // A progress file that could not be read is kept beside it under this name.
+    static constexpr const char* BadSaveGameFileName = "save.json.bad";
+
+    CoreManager();
+    ~CoreManager() override;
+
+    // Scene setting: the loading bar; may be unset.
+    void SetCommonLoadingProgress(CommonLoadingProgress* progress);
+
+    // The records of the run. The start-up replaces them when it loads their files, so fetch
+    // them here at each use rather than keeping them.
+    ::game::ConfigData& ConfigData();
+    ::game::GameProgressData& GameProgressData();
+    SceneType Phase() const { return _phase; }
+    bool IsLoadingProcess() const { return _loadingState != CommonState::Complete; }
+    CommonState LoadingState() const { return _loadingState; }
+
+    // Quits through a delayed call, `duration` seconds from now (never within this call).
+    void QuitApplicationAfter(float duration);
+    static void QuitApplication();
+
+    // Asks for a save of the progress record; it is written one frame later. A request made
+    // while a save is pending is dropped: that save writes the record as it is then.
+    void SaveGame(bool isIgnoreTutorialProcess);
+    bool IsSavingProcess() const { return _isSavingProcess; }
+
+    void SaveConfig();
+    // False when "cf.txt" is absent or unreadable (logged); the settings record then stays.
+    bool LoadConfig();
+    static std::string SaveDebugConfigPath();
+    void SaveDebugConfig();
+    bool LoadDebugConfig();
+    int64_t ShowDebugFlag() const;
+    void SetShowDebugFlag(int64_t flag);
+    // Debug flag checks answer off in this build.
+    bool IsUseDebugFlag(int64_t flag) const;
+    static void DeleteSaveData();
+    static void DeleteDebugConfigData();
+
+    // The drag threshold in pixels for a screen density: 0.5 cm, rounded to the nearest pixel
+    // (ties to even); a value that does not fit an int gives the smallest int.
+    static int DragThresholdForDpi(float dpi);
+
+protected:
+    void Start() override;
+
+public:
+    void OnApplicationPause(bool paused) override;
+
+private:
+    engine::Routine InitialLoadingProcess();
+    void SetLoadingProgress(float percentage);
+    void AssignLoadingState(CommonState state);
+    void SendEvent_InitialLoading(CommonState state);
+    engine::Routine LoadSceneProcess(std::string scene_name, float loadingPercentageFrom, float loadingPercentageTo,
+                                     bool single);
+    engine::Routine UnloadSceneProcess(std::string scene_name);
+    void AssignPhase(SceneType phase);
+    void StartAdjust();
+    void SendEvent_LoadingToLobbyState(CommonState state);
+    void SendEvent_NicknameChanged(const std::string& nickname);
+    engine::Routine InitAnalytics();
+    engine::Routine LoadGameProcess();
+    engine::Routine SaveGameProcess();
+    static std::string GetSavePath();
+    std::string SaveConfigPath() const;
+    bool OpenGameData();
+    void ApplyDragThreshold();
+
+    engine::Ref<CommonLoadingProgress> _commonLoadingProgress;
+    std::unique_ptr<AppConst> _appConst; // the application constants live as long as the start-up's owner
+    static inline const std::string _kResourcesPath = "Assets/Resources/";
+    static constexpr int _kCreationSyncThreshold = 5;
+    std::unique_ptr<::game::GameProgressData> _gameProgressData;
+    SceneType _phase = SceneType::Loading;
+    CommonState _loadingState = CommonState::Start;
+    engine::DateTime _lastLoginTime;
+    int _initialLoadingProgress = 0;
+    int _creationSyncStack = 0;
+    std::unique_ptr<::game::ConfigData> _configData;
+    bool _isSavingProcess = false;
+    bool _isAnalyticsInited = false;
+    std::unique_ptr<DebugConfigData> _debugConfigData;
+};
+
+} // namespace game

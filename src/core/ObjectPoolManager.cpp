@@ -1,0 +1,7 @@
+#include "core/ObjectPoolManager.h"
+
+namespace game {
+
+engine::Routine ObjectPoolManager::InitializeProcess() { co_return; }
+
+} // namespace game

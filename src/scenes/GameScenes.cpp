@@ -1,0 +1,62 @@
+#include "scenes/GameScenes.h"
+
+#include "core/CommonScene.h"
+#include "core/CoreManager.h"
+#include "core/CustomEventManager.h"
+#include "core/DataManager.h"
+#include "core/EventManager.h"
+#include "core/Loader.h"
+#include "core/ObjectPoolManager.h"
+#include "core/ResourceManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "services/GameCenterManager.h"
+#include "ui/CommonLoadingProgress.h"
+#include "ui/CommonWindowManager.h"
+#include "ui/GuiLogo.h"
+
+namespace game {
+
+namespace {
+
+void BuildLogo(engine::Scene& scene) {
+    auto& logo = scene.CreateGameObject("Logo");
+    logo.AddComponent<Loader>();
+    logo.AddComponent<GuiLogo>().TorvalineLogoTimeSeconds = 1.0f;
+}
+
+void BuildLoading(engine::Scene& scene) {
+    auto& screen = scene.CreateGameObject("LoadingScreen");
+    auto& bar = screen.AddComponent<CommonLoadingProgress>();
+
+    // The framework's root: it survives the unload of this scene and lives for the whole run.
+    auto& root = scene.CreateGameObject("Framework");
+    root.AddComponent<CommonScene>();
+    // The bus and its first listener come before CoreManager, so that the first loading state
+    // sent in CoreManager's first frame has someone to hear it.
+    root.AddComponent<EventManager>();
+    root.AddComponent<CustomEventManager>();
+    root.AddComponent<CoreManager>().SetCommonLoadingProgress(&bar);
+    root.AddComponent<CommonWindowManager>();
+    root.AddComponent<DataManager>();
+    root.AddComponent<ResourceManager>();
+    root.AddComponent<ObjectPoolManager>();
+    root.AddComponent<GameCenterManager>();
+}
+
+void BuildInGame(engine::Scene& scene) {
+    scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+    scene.CreateGameObject("Game");
+}
+
+} // namespace
+
+void GameScenes::RegisterAll() {
+    engine::SceneManager::RegisterScene(Logo, BuildLogo);
+    engine::SceneManager::RegisterScene(Loading, BuildLoading);
+    engine::SceneManager::RegisterScene(InGame, BuildInGame);
+}
+
+} // namespace game

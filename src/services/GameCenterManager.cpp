@@ -1,0 +1,7 @@
+#include "services/GameCenterManager.h"
+
+namespace game {
+
+void GameCenterManager::LoginGameCenter() {}
+
+} // namespace game

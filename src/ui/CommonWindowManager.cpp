@@ -1,0 +1,7 @@
+#include "ui/CommonWindowManager.h"
+
+namespace game {
+
+void CommonWindowManager::UpdateChangedDebugFlag() {}
+
+} // namespace game
