@@ -38,7 +38,6 @@ void RunStep(int step, Work&& work) {
     }
 }
 
-// The settings record of the game data, or none before the start-up built it.
 } // namespace
 
 CoreManager::CoreManager() : _gameProgressData(std::make_unique<::game::GameProgressData>()) {}
@@ -65,8 +64,8 @@ void CoreManager::Start() {
 void CoreManager::OnApplicationPause(bool /*paused*/) {}
 
 engine::Routine CoreManager::InitialLoadingProcess() {
-    // Step 0: the application-wide records.
-    bool gameDataReady = true;
+    // Step 0: the application-wide records. Without the game data nothing after it can run.
+    bool gameDataReady = false;
     RunStep(0, [&] {
         SetLoadingProgress(0);
         _loadingState = CommonState::Start;

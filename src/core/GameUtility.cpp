@@ -10,6 +10,7 @@
 
 #include "engine/i18n/Culture.h"
 #include "engine/log/Log.h"
+#include "engine/object/Component.h"
 
 namespace game {
 
@@ -175,6 +176,15 @@ double GameUtility::ToCurrencyDouble(const std::string& currency_string) {
     if (found == _kCurrencyUnits.end()) throw std::invalid_argument(std::string(FAILED_CURRENCY_STRING));
     const auto k = static_cast<int>(found - _kCurrencyUnits.begin());
     return culture.ParseDouble(numberPart + "E+" + std::to_string(k * 3));
+}
+
+void GameUtility::Invoke(engine::Component& mb, std::function<void()> f, float delay) {
+    mb.StartCoroutine(InvokeRoutine(std::move(f), delay));
+}
+
+engine::Routine GameUtility::InvokeRoutine(std::function<void()> f, float delay) {
+    co_await engine::WaitForSeconds{delay};
+    f();
 }
 
 } // namespace game

@@ -1,7 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+
+#include "engine/time/Routine.h"
+
+namespace engine {
+class Component;
+}
 
 namespace game {
 
@@ -27,7 +34,13 @@ public:
     // one of ours, and engine::FormatError when the part before the unit is not a number.
     static double ToCurrencyDouble(const std::string& currency_string);
 
+    // Calls f once, delay seconds of game time from now (the wait stretches with the time scale),
+    // as one of mb's routines: it stops with them, so f never runs once mb is gone.
+    static void Invoke(engine::Component& mb, std::function<void()> f, float delay);
+
 private:
+    static engine::Routine InvokeRoutine(std::function<void()> f, float delay);
+
     static const std::array<std::string, 103> _kCurrencyUnits;
 };
 

@@ -4,10 +4,13 @@
 #include <limits>
 #include <stdexcept>
 
+#include "EngineFixture.h"
 #include "core/GameUtility.h"
 #include "engine/app/Application.h"
 #include "engine/io/FormatError.h"
 #include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -119,6 +122,35 @@ TEST(GameUtility, ToCurrencyDoubleRefusesUnknownForms) {
         SCOPED_TRACE(text);
         EXPECT_THROW(GameUtility::ToCurrencyDouble(text), engine::FormatError);
     }
+}
+
+struct Host : engine::Component {};
+
+class GameUtilityInvoke : public testing_support::EngineTest {
+protected:
+    GameUtilityInvoke() : EngineTest(0.1f) {}
+    engine::GameObject& object = engine::CreateGameObject("Host");
+    Host& host = object.AddComponent<Host>();
+};
+
+TEST_F(GameUtilityInvoke, CallsOnceAfterTheDelayInGameTime) {
+    engine::Time::SetTimeScale(0.5f); // a second of game time takes two real ones
+    int calls = 0;
+    game::GameUtility::Invoke(host, [&] { ++calls; }, 1.0f);
+    EXPECT_EQ(calls, 0) << "never inline";
+    Tick(15);
+    EXPECT_EQ(calls, 0);
+    TickUntil([&] { return calls > 0; }, 10);
+    Tick(10);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameUtilityInvoke, EndsWithItsComponent) {
+    int calls = 0;
+    game::GameUtility::Invoke(host, [&] { ++calls; }, 0.2f);
+    engine::Destroy(object);
+    Tick(10);
+    EXPECT_EQ(calls, 0);
 }
 
 } // namespace

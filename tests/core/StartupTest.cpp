@@ -1,0 +1,321 @@
+#include <climits>
+#include <filesystem>
+#include <set>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "core/CoreManager.h"
+#include "core/EventManager.h"
+#include "core/GameProgressData.h"
+#include "engine/app/Application.h"
+#include "engine/gamedata/GameDataStore.h"
+#include "engine/io/Files.h"
+#include "engine/io/TempFolder.h"
+#include "engine/log/Log.h"
+#include "engine/object/Find.h"
+#include "engine/object/SceneManager.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "scenes/GameScenes.h"
+#include "ui/CommonLoadingProgress.h"
+
+namespace {
+
+using game::CommonState;
+using game::CoreManager;
+
+struct Heard {
+    int64_t Frame;
+    CommonState State;
+    int Progress;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class Startup : public testing_support::EngineTest {
+protected:
+    Startup() {
+        heard.clear();
+        engine::GameDataStore::ResetForTests();
+        engine::Application::SetPersistentDataPath(folder.Path());
+        game::GameScenes::RegisterAll();
+    }
+    ~Startup() override { engine::GameDataStore::ResetForTests(); }
+
+    static void Record(game::EvntInitialLoading& e) {
+        heard.push_back({engine::Time::FrameCount(), e.State, e.Progress});
+    }
+
+    // Loads "Loading" as the logo scene does, with a listener on the loading states.
+    void Begin() {
+        engine::SceneManager::LoadScene(game::GameScenes::Loading);
+        game::EventManager::Instance()->AddListener(&Startup::Record);
+    }
+
+    CoreManager& RunToEnd() {
+        Begin();
+        TickUntil([] { return !CoreManager::Instance()->IsLoadingProcess(); });
+        Tick(10); // lets the unload of "Loading" and any requested save finish
+        return *CoreManager::Instance();
+    }
+
+    // A fresh process on the same data folder: a new engine and no game data read yet.
+    void Restart() {
+        engineInstance.reset();
+        engine::GameDataStore::ResetForTests();
+        engineInstance = std::make_unique<engine::Engine>(*platform);
+        heard.clear();
+    }
+
+    static inline std::vector<Heard> heard;
+    engine::FakeWallClock clock;
+    testing_support::TempFolder folder;
+    engine::LogCapture logs;
+};
+
+TEST_F(Startup, ProgressAndStatesRunInOrderToTheGame) {
+    Begin();
+    CoreManager& core = *CoreManager::Instance();
+    auto* bar = engine::FindObjectOfType<game::CommonLoadingProgress>();
+    ASSERT_NE(bar, nullptr);
+
+    std::vector<float> shown;
+    TickUntil([&] {
+        if (engine::MakeRef(bar) && (shown.empty() || shown.back() != bar->LoadingPercentage())) {
+            shown.push_back(bar->LoadingPercentage());
+        }
+        if (core.IsLoadingProcess()) {
+            EXPECT_EQ(core.Phase(), game::SceneType::Loading);
+        }
+        return !core.IsLoadingProcess();
+    });
+    Tick(); // the bus delivers what the last step queued
+
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(shown[0], 0.0f);
+    EXPECT_EQ(shown[1], 10.0f);
+    EXPECT_EQ(shown[2], 30.0f);
+    EXPECT_EQ(shown.back(), 100.0f);
+    for (size_t i = 3; i + 1 < shown.size(); ++i) {
+        EXPECT_GT(shown[i], shown[i - 1]) << "the scene load only moves forward";
+        EXPECT_LE(shown[i], 90.0f);
+    }
+
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[0].State, CommonState::Start);
+    EXPECT_EQ(heard[1].State, CommonState::OnComplete1);
+    EXPECT_EQ(heard[2].State, CommonState::OnComplete2);
+    EXPECT_EQ(heard[3].State, CommonState::Complete);
+    EXPECT_EQ(heard[1].Frame, heard[2].Frame) << "both completions arrive together";
+    EXPECT_EQ(heard[3].Frame, heard[2].Frame + 1);
+    for (const Heard& h : heard) EXPECT_EQ(h.Progress, 0);
+
+    EXPECT_EQ(core.Phase(), game::SceneType::InGame);
+    EXPECT_EQ(engine::EventSystem::Current()->PixelDragThreshold, 31) << "160 dpi";
+    Tick(10);
+    EXPECT_EQ(engine::SceneManager::LoadedSceneNames(), std::vector<std::string>{game::GameScenes::InGame});
+    EXPECT_EQ(CoreManager::Instance(), &core) << "the framework outlives the loading scene";
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(Startup, TheLogoHandsOverToTheLoadingSceneAfterItsTime) {
+    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    Tick(30); // half of the logo's second
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), game::GameScenes::Logo);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
+    TickUntil([] { return CoreManager::Instance() && !CoreManager::Instance()->IsLoadingProcess(); });
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::Logo));
+}
+
+TEST(DragThreshold, IsHalfACentimetreInPixelsRoundedToEven) {
+    struct Case {
+        float Dpi;
+        int Pixels;
+    };
+    for (const Case c : {Case{420, 83}, Case{160, 31}, Case{12.7f, 2}, Case{38.1f, 8}, Case{0, 0},
+                         Case{std::numeric_limits<float>::infinity(), INT_MIN},
+                         Case{std::numeric_limits<float>::quiet_NaN(), INT_MIN}}) {
+        EXPECT_EQ(CoreManager::DragThresholdForDpi(c.Dpi), c.Pixels) << c.Dpi << " dpi";
+    }
+}
+
+TEST_F(Startup, QuitAfterZeroSecondsStillWaitsForTheDelayedCall) {
+    CoreManager& core = RunToEnd();
+    core.QuitApplicationAfter(0);
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    Tick();
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+// Stands in for a device whose sleep setting cannot be changed.
+struct FailingSleepBackend : engine::ApplicationBackend {
+    void OpenUrl(const std::string&) override {}
+    void ApplySleepTimeout(engine::SleepTimeout) override { throw std::runtime_error("no sleep setting"); }
+    void Quit() override {}
+};
+
+TEST_F(Startup, AFailingStepIsLoggedAndTheStartUpGoesOn) {
+    FailingSleepBackend failing;
+    engine::Application::SetBackend(&failing);
+    CoreManager& core = RunToEnd();
+    engine::Application::SetBackend(platform.get());
+
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "InitialLoadingProcess step 0 failed: no sleep setting"));
+    EXPECT_EQ(core.LoadingState(), CommonState::Complete);
+    EXPECT_EQ(core.GameProgressData().Energy, 5) << "the later steps still ran";
+}
+
+TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
+    testing_support::TempFolder emptyAssets;
+    engine::Application::SetDataPath(emptyAssets.Path());
+    Begin();
+    CoreManager& core = *CoreManager::Instance();
+    auto* bar = engine::FindObjectOfType<game::CommonLoadingProgress>();
+    Tick(60);
+
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read"));
+    EXPECT_NE(bar->ErrorMessage().find("gde_data"), std::string::npos);
+    EXPECT_TRUE(core.IsLoadingProcess());
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
+    EXPECT_TRUE(folder.Names().empty()) << "nothing is written on zeroed settings";
+}
+
+TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
+    {
+        CoreManager& core = RunToEnd();
+        EXPECT_TRUE(folder.Names().empty()) << "a first run writes nothing by itself";
+        core.GameProgressData().MaxHeight = 12.5;
+        core.GameProgressData().Energy = 2;
+        core.SaveGame(false);
+        core.ConfigData().IsUseBGM = false;
+        core.ConfigData().IsUseIdleMode = false;
+        core.SaveConfig();
+        Tick();
+    }
+    const std::string save = ReadFile(folder.File("save.json"));
+    const std::string config = ReadFile(folder.File("cf.txt"));
+
+    Restart();
+    clock.Advance(60); // well within a recharge period
+    platform->SleepTimeouts.clear();
+    CoreManager& core = RunToEnd();
+
+    EXPECT_EQ(core.GameProgressData().MaxHeight, 12.5);
+    EXPECT_EQ(core.GameProgressData().Energy, 2);
+    EXPECT_FALSE(core.ConfigData().IsUseBGM);
+    EXPECT_EQ(platform->SleepTimeouts, std::vector<engine::SleepTimeout>{engine::SleepTimeout::NeverSleep});
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"cf.txt", "save.json"}));
+    EXPECT_EQ(ReadFile(folder.File("save.json")), save);
+    EXPECT_EQ(ReadFile(folder.File("cf.txt")), config);
+}
+
+TEST_F(Startup, OfflineRechargeIsCreditedAndSaved) {
+    struct Case {
+        const char* Name;
+        double StoredAgo; // seconds the stored recharge start lies before now
+        int Energy;
+        int ExpectedEnergy;
+        double ExpectedAgo;
+    };
+    for (const Case c : {
+             Case{"two periods and a half", 1500, 1, 3, 300},
+             Case{"capped at the maximum", 6000, 4, 5, 0},
+             Case{"clock set back by two periods", -1200, 3, 3, 0},
+         }) {
+        SCOPED_TRACE(c.Name);
+        game::GameProgressData stored;
+        stored.Energy = c.Energy;
+        stored.LastChargeEnergyTime = clock.Now().AddSeconds(-c.StoredAgo);
+        WriteFile(folder.File("save.json"), stored.ToJsonText());
+
+        CoreManager& core = RunToEnd();
+        const game::GameProgressData& record = core.GameProgressData();
+        EXPECT_EQ(record.Energy, c.ExpectedEnergy);
+        EXPECT_DOUBLE_EQ(record.GetLastChargeEnergyTimePassSeconds(), c.ExpectedAgo);
+
+        auto saved = game::GameProgressData::FromJsonText(ReadFile(folder.File("save.json")));
+        ASSERT_TRUE(saved) << saved.Error;
+        EXPECT_EQ(saved.Value->Energy, c.ExpectedEnergy) << "the recharge asked for a save";
+        EXPECT_EQ(saved.Value->LastChargeEnergyTime, record.LastChargeEnergyTime);
+        Restart();
+    }
+}
+
+TEST_F(Startup, AnUnreadableProgressFileIsKeptAside) {
+    for (const std::string& bad : {std::string("{\"MaxHeight\": 3"), std::string(""), std::string("\xff\xfe[1,2]"),
+                                  std::string("{\"Energy\": \"five\"}")}) {
+        SCOPED_TRACE(bad);
+        WriteFile(folder.File("save.json"), bad);
+        logs.Clear();
+        CoreManager& core = RunToEnd();
+
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "LoadGameProcess e"));
+        EXPECT_EQ(ReadFile(folder.File("save.json.bad")), bad);
+        EXPECT_EQ(core.GameProgressData().Energy, 5) << "a new game";
+        EXPECT_EQ(core.LoadingState(), CommonState::Complete);
+        Restart();
+    }
+}
+
+TEST_F(Startup, UnreadableSettingsFilesGiveTheDefaults) {
+    struct Case {
+        std::string Config, DebugConfig;
+    };
+    for (const Case& c : {Case{"not json", "not json"}, Case{"[]", "null"},
+                          Case{"{\"IsUseBGM\": 3}", "{\"showDebugFlag\": \"all\"}"},
+                          Case{std::string(200000, '['), std::string(200000, '{')}}) {
+        const std::string& bad = c.Config;
+        WriteFile(folder.File("cf.txt"), c.Config);
+        WriteFile(folder.File("dcf.txt"), c.DebugConfig);
+        logs.Clear();
+        CoreManager& core = RunToEnd();
+
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "LoadConfig e"));
+        EXPECT_EQ(core.ConfigData(), game::ConfigData());
+        EXPECT_EQ(core.LoadingState(), CommonState::Complete);
+        EXPECT_FALSE(core.LoadDebugConfig());
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "LoadDebugConfig e"));
+        EXPECT_EQ(core.ShowDebugFlag(), 0);
+        EXPECT_EQ(ReadFile(folder.File("cf.txt")), bad) << "a failed read overwrites nothing";
+        Restart();
+    }
+}
+
+TEST_F(Startup, SaveRequestsWhileOneIsPendingCollapseIntoIt) {
+    CoreManager& core = RunToEnd();
+    core.GameProgressData().MaxHeight = 1;
+    core.SaveGame(false);
+    core.GameProgressData().MaxHeight = 2;
+    core.SaveGame(false);
+    EXPECT_TRUE(core.IsSavingProcess());
+    EXPECT_FALSE(engine::Files::Exists(folder.File("save.json"))) << "written a frame later";
+    Tick();
+    EXPECT_FALSE(core.IsSavingProcess());
+    auto saved = game::GameProgressData::FromJsonText(ReadFile(folder.File("save.json")));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved.Value->MaxHeight, 2) << "the pending save writes the record as it is then";
+
+    std::filesystem::remove(folder.File("save.json"));
+    Tick(5);
+    EXPECT_FALSE(engine::Files::Exists(folder.File("save.json"))) << "the dropped request wrote nothing";
+}
+
+} // namespace
