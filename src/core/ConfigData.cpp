@@ -52,9 +52,8 @@ std::string ConfigData::ToJsonText() const {
 }
 
 Result ConfigData::FromJsonText(const std::string& text) {
-    const auto parsed = engine::JsonText::Parse(text);
+    const auto parsed = engine::JsonText::ParseRecord(text);
     if (!parsed) return Result::Failure(parsed.Error);
-    if (parsed.Value->is_null()) return Result::Failure("the text holds no record (null)");
 
     ConfigData config;
     engine::JsonObjectReader reader(*parsed.Value);

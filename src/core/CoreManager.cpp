@@ -128,6 +128,7 @@ engine::Routine CoreManager::InitialLoadingProcess() {
         _loadingState = CommonState::Complete;
         SendEvent_InitialLoading(CommonState::Complete);
         _phase = SceneType::InGame;
+        engine::Log::Info("InitialLoadingProcess complete");
     });
 }
 

@@ -15,9 +15,8 @@ std::string DebugConfigData::ToJsonText() const {
 
 engine::ReadResult<DebugConfigData> DebugConfigData::FromJsonText(const std::string& text) {
     using Result = engine::ReadResult<DebugConfigData>;
-    const auto parsed = engine::JsonText::Parse(text);
+    const auto parsed = engine::JsonText::ParseRecord(text);
     if (!parsed) return Result::Failure(parsed.Error);
-    if (parsed.Value->is_null()) return Result::Failure("the text holds no record (null)");
 
     DebugConfigData data;
     engine::JsonObjectReader reader(*parsed.Value);

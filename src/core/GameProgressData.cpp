@@ -201,10 +201,9 @@ std::string GameProgressData::ToJsonText() const {
 }
 
 Result GameProgressData::FromJsonText(const std::string& text) {
-    const auto parsed = engine::JsonText::Parse(text);
+    const auto parsed = engine::JsonText::ParseRecord(text);
     if (!parsed) return Result::Failure(parsed.Error);
     const Json& root = *parsed.Value;
-    if (root.is_null()) return Result::Failure("the text holds no record (null)");
 
     GameProgressData data;
     engine::JsonObjectReader reader(root);

@@ -8,6 +8,7 @@
 #include "data/GDEObjectPoolData.h"
 #include "data/GDESchemaKeys.h"
 #include "data/GDETutorialData.h"
+#include "GameDataFixture.h"
 #include "engine/gamedata/GameDataStore.h"
 
 namespace {
@@ -24,18 +25,9 @@ constexpr const char* RESOURCE = R"({
 
 std::optional<std::string> Text(const char* text) { return std::string(text); }
 
-class GDEObjectPoolDataTest : public ::testing::Test {
+class GDEObjectPoolDataTest : public testing_support::GameDataFixture {
 protected:
-    void SetUp() override {
-        GameDataStore::ResetForTests();
-        ASSERT_TRUE(GameDataStore::OpenFromText(RESOURCE));
-    }
-    void TearDown() override { GameDataStore::ResetForTests(); }
-
-    static bool HasOverride(const std::string& itemKey, const char* field) {
-        const auto* overrides = GameDataStore::FindOverrides(itemKey);
-        return overrides && overrides->count(field) == 1;
-    }
+    GDEObjectPoolDataTest() : GameDataFixture(RESOURCE) {}
 };
 
 TEST_F(GDEObjectPoolDataTest, MissingOrNullTextsLoadAsTheEmptyText) {

@@ -13,6 +13,7 @@
 #include "data/GDEObjectPoolData.h"
 #include "data/GDESettingsData.h"
 #include "data/GDETutorialData.h"
+#include "GameDataFixture.h"
 #include "engine/gamedata/GameDataStore.h"
 
 namespace {
@@ -29,18 +30,9 @@ constexpr const char* RESOURCE = R"({
   "tutorial_1": {"_gdeSchema": "Tutorial", "force_complete": [1, 2]}
 })";
 
-class GDERecordSchemasTest : public ::testing::Test {
+class GDERecordSchemasTest : public testing_support::GameDataFixture {
 protected:
-    void SetUp() override {
-        GameDataStore::ResetForTests();
-        ASSERT_TRUE(GameDataStore::OpenFromText(RESOURCE));
-    }
-    void TearDown() override { GameDataStore::ResetForTests(); }
-
-    static bool HasOverride(const std::string& itemKey, const char* field) {
-        const auto* overrides = GameDataStore::FindOverrides(itemKey);
-        return overrides && overrides->count(field) == 1;
-    }
+    GDERecordSchemasTest() : GameDataFixture(RESOURCE) {}
 };
 
 // The map form of every record class: "_gdeSchema", then per field its type entry, the list

@@ -7,6 +7,7 @@
 
 #include "data/GDEItemKeys.h"
 #include "data/GDESettingsData.h"
+#include "GameDataFixture.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/log/Log.h"
 
@@ -32,13 +33,9 @@ std::vector<std::string> OverrideKeys(const std::string& itemKey) {
     return keys;
 }
 
-class GDESettingsDataTest : public ::testing::Test {
+class GDESettingsDataTest : public testing_support::GameDataFixture {
 protected:
-    void SetUp() override {
-        GameDataStore::ResetForTests();
-        ASSERT_TRUE(GameDataStore::OpenFromText(RESOURCE));
-    }
-    void TearDown() override { GameDataStore::ResetForTests(); }
+    GDESettingsDataTest() : GameDataFixture(RESOURCE) {}
 };
 
 TEST_F(GDESettingsDataTest, LoadsTheItemAndRegistersIt) {

@@ -180,4 +180,10 @@ ReadResult<nlohmann::ordered_json> JsonText::Parse(std::string_view text) {
     }
 }
 
+ReadResult<nlohmann::ordered_json> JsonText::ParseRecord(std::string_view text) {
+    auto parsed = Parse(text);
+    if (parsed && parsed.Value->is_null()) return ReadResult<Json>::Failure("the text holds no record (null)");
+    return parsed;
+}
+
 } // namespace engine

@@ -55,6 +55,8 @@ public:
     // trailing garbage, NaN or Infinity literals, numbers beyond the double range, invalid UTF-8
     // in a string) gives a failure with the parser's message. A UTF-8 byte-order mark is skipped.
     static ReadResult<nlohmann::ordered_json> Parse(std::string_view text);
+    // As Parse, for the text of a stored record: a bare null holds no record and fails too.
+    static ReadResult<nlohmann::ordered_json> ParseRecord(std::string_view text);
 };
 
 } // namespace engine
