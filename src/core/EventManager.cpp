@@ -88,7 +88,7 @@ void EventManager::RemoveByKey(const ListenerKey& key, std::type_index type) {
     RemoveHandler(found->second, type);
 }
 
-void EventManager::RemoveHandler(const std::shared_ptr<Handler>& handler, std::type_index type) {
+void EventManager::RemoveHandler(std::shared_ptr<Handler> handler, std::type_index type) {
     const auto chain = _delegates.find(type);
     if (chain != _delegates.end()) {
         std::erase(chain->second, handler);

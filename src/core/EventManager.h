@@ -187,7 +187,8 @@ private:
     PermanentList::iterator FindPermanent(const ListenerKey& key);
     void RemoveByKey(const ListenerKey& key, std::type_index type);
     // Removes a listener whatever its kind (used for dead and once listeners).
-    void RemoveHandler(const std::shared_ptr<Handler>& handler, std::type_index type);
+    // Takes the handler by value: the references callers hold point into the tables it edits.
+    void RemoveHandler(std::shared_ptr<Handler> handler, std::type_index type);
     void PruneDead(std::type_index type);
 
     std::deque<GameEvent*> _eventQueue;

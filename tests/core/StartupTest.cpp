@@ -94,12 +94,13 @@ protected:
 TEST_F(Startup, ProgressAndStatesRunInOrderToTheGame) {
     Begin();
     CoreManager& core = *CoreManager::Instance();
-    auto* bar = engine::FindObjectOfType<game::CommonLoadingProgress>();
-    ASSERT_NE(bar, nullptr);
+    const auto bar = engine::MakeRef(engine::FindObjectOfType<game::CommonLoadingProgress>());
+    ASSERT_TRUE(bar);
 
     std::vector<float> shown;
     TickUntil([&] {
-        if (engine::MakeRef(bar) && (shown.empty() || shown.back() != bar->LoadingPercentage())) {
+        // The bar goes with the loading scene; what it showed last stays recorded.
+        if (bar && (shown.empty() || shown.back() != bar->LoadingPercentage())) {
             shown.push_back(bar->LoadingPercentage());
         }
         if (core.IsLoadingProcess()) {
