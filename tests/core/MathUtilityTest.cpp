@@ -129,12 +129,13 @@ protected:
 
 TEST_F(MathUtilityCanvas, ConvertAnchoredPositionPutsThePivotOnTheOtherElement) {
     // `to` sits in a panel pinned to the bottom left; `from` hangs off the canvas centre.
-    engine::RectTransform& from = Element(canvas.GetGameObject(), glm::vec2(0.5f), glm::vec2(0.5f), {100.0f, -200.0f}, {30.0f, 30.0f});
-    engine::RectTransform& panel = Element(canvas.GetGameObject(), glm::vec2(0.0f), glm::vec2(0.0f), {50.0f, 60.0f}, {200.0f, 200.0f});
-    engine::RectTransform& to = Element(panel.GetGameObject(), glm::vec2(1.0f), glm::vec2(0.5f), {5.0f, 5.0f}, {20.0f, 20.0f});
+    auto& from = Element(canvas.GetGameObject(), glm::vec2(0.5f), glm::vec2(0.5f), {100.0f, -200.0f}, {30.0f, 30.0f});
+    auto& panel = Element(canvas.GetGameObject(), glm::vec2(0.0f), glm::vec2(0.0f), {50.0f, 60.0f}, {200.0f, 200.0f});
+    auto& to = Element(panel.GetGameObject(), glm::vec2(1.0f), glm::vec2(0.5f), {5.0f, 5.0f}, {20.0f, 20.0f});
 
     // From (370, 280) on the screen to (255, 265): 115 and 15 pixels away.
-    EXPECT_THAT(MathUtility::ConvertAnchoredPosition(from, to, nullptr), testing_support::IsNear(glm::vec2(120.0f, 20.0f)));
+    EXPECT_THAT(MathUtility::ConvertAnchoredPosition(from, to, nullptr),
+                testing_support::IsNear(glm::vec2(120.0f, 20.0f)));
 
     // Scaled overlays and camera canvases alike: applying the result lands `to` on `from`.
     auto& uiCamera = engine::CreateGameObject("UI Camera").AddComponent<engine::Camera>();
@@ -160,8 +161,8 @@ TEST_F(MathUtilityCanvas, ConvertAnchoredPositionPutsThePivotOnTheOtherElement) 
 }
 
 TEST_F(MathUtilityCanvas, ConvertAnchoredPositionKeepsThePlaceWhenThePlaneIsMissed) {
-    engine::RectTransform& from = Element(canvas.GetGameObject(), glm::vec2(0.5f), glm::vec2(0.5f), {100.0f, -200.0f}, {30.0f, 30.0f});
-    engine::RectTransform& to = Element(canvas.GetGameObject(), glm::vec2(0.5f), glm::vec2(0.5f), {-40.0f, 8.0f}, {20.0f, 20.0f});
+    auto& from = Element(canvas.GetGameObject(), glm::vec2(0.5f), glm::vec2(0.5f), {100.0f, -200.0f}, {30.0f, 30.0f});
+    auto& to = Element(canvas.GetGameObject(), glm::vec2(0.5f), glm::vec2(0.5f), {-40.0f, 8.0f}, {20.0f, 20.0f});
     to.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
     EXPECT_EQ(MathUtility::ConvertAnchoredPosition(from, to, nullptr), glm::vec2(-40.0f, 8.0f));
 }
@@ -189,7 +190,8 @@ TEST_F(MathUtilityCanvas, WorldToScreenPositionLandsInTheCanvasPlane) {
         EXPECT_THAT(MathUtility::WorldToScreenPosition(&canvas, c.fromCamera, c.toCamera, c.world),
                     testing_support::IsNear(c.expected));
     }
-    EXPECT_EQ(MathUtility::WorldToScreenPosition(nullptr, &gameCamera, nullptr, {2.8125f, 5.0f, 0.0f}), glm::vec3(0.0f));
+    EXPECT_EQ(MathUtility::WorldToScreenPosition(nullptr, &gameCamera, nullptr, {2.8125f, 5.0f, 0.0f}),
+              glm::vec3(0.0f));
 }
 
 TEST_F(MathUtilityCanvas, WorldToScreenPositionOnACameraCanvasCountsCanvasUnits) {

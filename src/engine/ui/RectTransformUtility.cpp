@@ -57,7 +57,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint,
                                                         const Camera* camera) {
     glm::vec2 localPoint;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, localPoint) && rect.GetRect().Contains(localPoint);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, localPoint) &&
+           rect.GetRect().Contains(localPoint);
 }
 
 } // namespace engine

@@ -20,7 +20,9 @@ protected:
         panel.SetSizeDelta({400.0f, 300.0f});
     }
 
-    static RectTransform& RectOf(engine::GameObject& object) { return static_cast<RectTransform&>(object.GetTransform()); }
+    static RectTransform& RectOf(engine::GameObject& object) {
+        return static_cast<RectTransform&>(object.GetTransform());
+    }
 
     RectTransform& Child(const std::string& name, engine::GameObject* parent = nullptr) {
         return RectOf(engine::CreateUIObject(name, parent ? parent : &panelObject));

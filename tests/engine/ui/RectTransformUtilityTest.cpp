@@ -39,7 +39,8 @@ protected:
 
 TEST_F(RectTransformUtilityTest, WorldToScreenWithAndWithoutCamera) {
     EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(nullptr, {12.0f, 34.0f, 56.0f}), glm::vec2(12.0f, 34.0f));
-    EXPECT_THAT(RectTransformUtility::WorldToScreenPoint(&camera, {2.8125f, -5.0f, 3.0f}), IsNear(glm::vec2(540.0f, 0.0f)));
+    EXPECT_THAT(RectTransformUtility::WorldToScreenPoint(&camera, {2.8125f, -5.0f, 3.0f}),
+                IsNear(glm::vec2(540.0f, 0.0f)));
 }
 
 TEST_F(RectTransformUtilityTest, ScreenPointsLandInTheElementsOwnPlane) {
