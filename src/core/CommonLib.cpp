@@ -15,6 +15,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Url.h"
 #include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -27,6 +30,11 @@ const AppConst& RequireAppConst() {
 }
 
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+
+void SetLayerRecursively(engine::Transform& trans, int layer) {
+    trans.GetGameObject().Layer = layer;
+    for (size_t i = 0; i < trans.ChildCount(); ++i) SetLayerRecursively(trans.GetChild(i), layer);
+}
 
 } // namespace
 
@@ -140,6 +148,32 @@ std::string CommonLib::URLEncode(const std::string& msg) {
         }
     }
     return out;
+}
+
+void CommonLib::ChangeLayersRecursively(engine::Transform& trans, const std::string& name) {
+    const int layer = engine::Layers::NameToLayer(name);
+    if (layer < 0) {
+        // Layer -1 would put the objects on no layer at all; leave them where they are.
+        engine::Log::Warning("ChangeLayersRecursively: no layer is named '" + name + "'");
+        return;
+    }
+    SetLayerRecursively(trans, layer);
+}
+
+engine::Rect CommonLib::GetWorldRect(const engine::RectTransform& rectTransform) {
+    const glm::vec3 lowerLeft = rectTransform.GetWorldCorners()[0];
+    const engine::Rect rect = rectTransform.GetRect();
+    const glm::vec3 scale = rectTransform.LossyScale();
+    return engine::Rect{lowerLeft.x, lowerLeft.y, rect.Width * scale.x, rect.Height * scale.y};
+}
+
+engine::Rect CommonLib::RectTransformToScreenSpace(const engine::RectTransform& transform) {
+    const engine::Rect rect = transform.GetRect();
+    const glm::vec3 scale = transform.LossyScale();
+    const float width = rect.Width * scale.x;
+    const float height = rect.Height * scale.y;
+    const glm::vec3 position = transform.Position();
+    return engine::Rect{position.x - width * 0.5f, position.y - height * 0.5f, width, height};
 }
 
 } // namespace game

@@ -5,12 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/io/Bytes.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+} // namespace engine
 
 namespace game {
 
 // The framework's common helpers: the save folder and text files (optionally enciphered),
-// random numbers and chances, number display, and Base64 and URL encoding.
+// random numbers and chances, number display, Base64 and URL encoding, layer changes of a
+// subtree and rectangles of interface elements.
 class CommonLib {
 public:
     CommonLib() = delete;
@@ -63,6 +70,19 @@ public:
 
     // Escaped for a URL, with a space as "%20".
     static std::string URLEncode(const std::string& msg);
+
+    // Puts the node's object and every object below it on the named layer, depth first, each
+    // node before its children. A name no layer has changes nothing (logged as a warning).
+    static void ChangeLayersRecursively(engine::Transform& trans, const std::string& name);
+
+    // The element's area in world space: its lower-left world corner, and its rectangle's size
+    // times its world scale (rotation is not taken into account).
+    static engine::Rect GetWorldRect(const engine::RectTransform& rectTransform);
+
+    // The element's rectangle times its world scale, centred on its world position (the pivot)
+    // wherever the pivot lies in the element. For an element of a screen-overlay canvas this is
+    // its area in screen pixels.
+    static engine::Rect RectTransformToScreenSpace(const engine::RectTransform& transform);
 };
 
 } // namespace game

@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace game {
 
@@ -57,5 +60,30 @@ int MathUtility::RandomWeighted(int w1, int w2, int w3, int w4, int w5, int w6, 
 }
 
 int MathUtility::RandomSign() { return engine::Random::Range(0, 2) * 2 - 1; }
+
+glm::vec2 MathUtility::PivotOffset(const engine::RectTransform& rectTransform) {
+    const engine::Rect rect = rectTransform.GetRect();
+    const glm::vec2 pivot = rectTransform.Pivot();
+    return {rect.Width * pivot.x + rect.XMin(), rect.Height * pivot.y + rect.YMin()};
+}
+
+glm::vec2 MathUtility::ConvertAnchoredPosition(const engine::RectTransform& from, const engine::RectTransform& to,
+                                               const engine::Camera* camera) {
+    const glm::vec2 screenPoint =
+        engine::RectTransformUtility::WorldToScreenPoint(camera, from.Position()) + PivotOffset(from);
+    glm::vec2 local(0.0f);
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(to, screenPoint, camera, local);
+    return to.AnchoredPosition() + local - PivotOffset(to);
+}
+
+glm::vec3 MathUtility::WorldToScreenPosition(const engine::Canvas* canvas, const engine::Camera* from_camera,
+                                             const engine::Camera* to_camera, glm::vec3 world_position) {
+    if (canvas == nullptr) return glm::vec3(0.0f);
+    const glm::vec2 screenPoint = engine::RectTransformUtility::WorldToScreenPoint(from_camera, world_position);
+    glm::vec2 local(0.0f);
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvas->GetRectTransform(), screenPoint, to_camera,
+                                                                     local);
+    return glm::vec3(local.x, local.y, 0.0f);
+}
 
 } // namespace game

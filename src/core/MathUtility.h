@@ -6,9 +6,18 @@
 #include <random>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+namespace engine {
+class Camera;
+class Canvas;
+class RectTransform;
+} // namespace engine
+
 namespace game {
 
-// Weighted choices, random signs and shuffling.
+// Conversions between interface rectangles, canvases and cameras; weighted choices, random
+// signs and shuffling.
 class MathUtility {
 public:
     MathUtility() = delete;
@@ -34,7 +43,26 @@ public:
     // -1 or +1, even odds.
     static int RandomSign();
 
+    // The anchored position for `to` that puts its pivot on the screen point of `from`'s pivot,
+    // both elements seen through `camera` (none for screen-overlay canvases); exact for a `to`
+    // without scale or rotation of its own. When the screen point does not meet `to`'s plane
+    // the result is `to`'s anchored position.
+    static glm::vec2 ConvertAnchoredPosition(const engine::RectTransform& from, const engine::RectTransform& to,
+                                             const engine::Camera* camera);
+
+    // The point of the canvas's own local plane under the screen point of world_position:
+    // projected to the screen through from_camera, then onto the canvas through to_camera (none
+    // meaning the screen overlay for either). (0, 0, 0) without a canvas; x and y are 0 when the
+    // screen point does not meet the canvas's plane; z is always 0.
+    static glm::vec3 WorldToScreenPosition(const engine::Canvas* canvas, const engine::Camera* from_camera,
+                                           const engine::Camera* to_camera, glm::vec3 world_position);
+
 private:
+    // The pivot's point in the element's local plane, width × pivot + the rectangle's minimum:
+    // (0, 0), since the rectangle is measured from the pivot. It keeps the conversion below a
+    // pivot-to-pivot mapping should the rectangle ever be measured from elsewhere.
+    static glm::vec2 PivotOffset(const engine::RectTransform& rectTransform);
+
     template <typename... Weights>
     static int RandomWeightedCached(Weights... weights);
 

@@ -8,6 +8,9 @@
 #include <set>
 #include <vector>
 
+#include <gmock/gmock.h>
+
+#include "EngineFixture.h"
 #include "core/AppConst.h"
 #include "core/CommonLib.h"
 #include "engine/app/Application.h"
@@ -16,6 +19,11 @@
 #include "engine/io/FormatError.h"
 #include "engine/io/TempFolder.h"
 #include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "support/GeometryMatchers.h"
 
 namespace {
 
@@ -276,6 +284,104 @@ TEST(CommonLib, UrlEncodeWritesSpacesAsPercentTwenty) {
     EXPECT_EQ(CommonLib::URLEncode("hello world"), "hello%20world");
     EXPECT_EQ(CommonLib::URLEncode("a+b c&d"), "a%2Bb%20c%26d");
     EXPECT_EQ(CommonLib::URLEncode("크 레"), "%ED%81%AC%20%EB%A0%88");
+}
+
+class CommonLibScene : public testing_support::EngineTest {
+protected:
+    ~CommonLibScene() override { engine::Layers::ResetForTests(); }
+
+    static engine::RectTransform& Element(const std::string& name, engine::GameObject* parent) {
+        return static_cast<engine::RectTransform&>(engine::CreateUIObject(name, parent).GetTransform());
+    }
+};
+
+TEST_F(CommonLibScene, ChangeLayersRecursivelyCoversTheNodeAndEverythingBelowIt) {
+    auto& root = engine::CreateGameObject("Root");
+    auto& branch = engine::CreateGameObject("Branch", &root);
+    auto& sibling = engine::CreateGameObject("Sibling", &root);
+    auto& leaf = engine::CreateGameObject("Leaf", &branch);
+    auto& inner = engine::CreateGameObject("Inner", &branch);
+    auto& deep = engine::CreateGameObject("Deep", &inner);
+    inner.SetActive(false);
+    const auto layers = [&] {
+        std::vector<int> found;
+        for (const engine::GameObject* o : {&root, &branch, &sibling, &leaf, &inner, &deep}) found.push_back(o->Layer);
+        return found;
+    };
+
+    CommonLib::ChangeLayersRecursively(branch.GetTransform(), "UI");
+    EXPECT_EQ(layers(), (std::vector<int>{0, 5, 0, 5, 5, 5}));
+
+    ASSERT_TRUE(engine::Layers::SetUserLayerName(8, "Animal"));
+    CommonLib::ChangeLayersRecursively(root.GetTransform(), "Animal");
+    EXPECT_EQ(layers(), (std::vector<int>{8, 8, 8, 8, 8, 8}));
+
+    engine::LogCapture capture;
+    CommonLib::ChangeLayersRecursively(root.GetTransform(), "NoSuchLayer");
+    EXPECT_EQ(layers(), (std::vector<int>{8, 8, 8, 8, 8, 8}));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "ChangeLayersRecursively"));
+}
+
+TEST_F(CommonLibScene, WorldRectStartsAtTheLowerLeftCornerAndScalesTheSize) {
+    // 100 x 50 at world scale 0.5 with its lower left corner at (10, 20), whatever the pivot and
+    // wherever the scale comes from.
+    const struct {
+        const char* what;
+        glm::vec2 pivot;
+        glm::vec3 position;
+        float parentScale, ownScale;
+    } cases[] = {
+        {"pivot at the corner", {0.0f, 0.0f}, {10.0f, 20.0f, 0.0f}, 1.0f, 0.5f},
+        {"pivot in the middle", {0.5f, 0.5f}, {35.0f, 32.5f, 0.0f}, 1.0f, 0.5f},
+        {"scale of the parent", {1.0f, 0.0f}, {60.0f, 20.0f, 4.0f}, 0.25f, 2.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& holder = engine::CreateGameObject("Holder");
+        holder.GetTransform().SetLocalScale(glm::vec3(c.parentScale));
+        engine::RectTransform& rect = Element("Area", &holder);
+        rect.SetSizeDelta({100.0f, 50.0f});
+        rect.SetPivot(c.pivot);
+        rect.SetLocalScale(glm::vec3(c.ownScale));
+        rect.SetPosition(c.position);
+        EXPECT_THAT(CommonLib::GetWorldRect(rect), testing_support::IsNear(engine::Rect{10.0f, 20.0f, 50.0f, 25.0f}));
+    }
+
+    // A stretched element takes its size from its parent and anchors, not from its size delta.
+    engine::RectTransform& slot = Element("Slot", nullptr);
+    slot.SetSizeDelta({300.0f, 80.0f});
+    slot.SetLocalScale(glm::vec3(0.5f));
+    engine::RectTransform& picture = Element("Picture", &slot.GetGameObject());
+    picture.SetAnchorMin({0.0f, 0.0f});
+    picture.SetAnchorMax({1.0f, 1.0f});
+    picture.SetSizeDelta({-100.0f, 0.0f});
+    EXPECT_THAT(CommonLib::GetWorldRect(picture), testing_support::IsNear(engine::Rect{-50.0f, -20.0f, 100.0f, 40.0f}));
+}
+
+TEST_F(CommonLibScene, ScreenSpaceRectIsCentredOnThePivot) {
+    // 100 x 50 at world scale 2 and position (300, 400), wherever the pivot lies.
+    for (const glm::vec2 pivot : {glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(1.0f, 0.25f)}) {
+        SCOPED_TRACE(::testing::PrintToString(pivot));
+        engine::RectTransform& rect = Element("Buttons", nullptr);
+        rect.SetSizeDelta({100.0f, 50.0f});
+        rect.SetPivot(pivot);
+        rect.SetLocalScale({2.0f, 2.0f, 1.0f});
+        rect.SetPosition({300.0f, 400.0f, 0.0f});
+        EXPECT_THAT(CommonLib::RectTransformToScreenSpace(rect),
+                    testing_support::IsNear(engine::Rect{200.0f, 350.0f, 200.0f, 100.0f}));
+    }
+
+    // A strip along the bottom of a 540 x 960 overlay, its pivot on the bottom edge: the size
+    // comes from the anchors, and the rectangle is centred on that edge.
+    auto& canvas = engine::CreateGameObject("Canvas").AddComponent<engine::Canvas>();
+    engine::RectTransform& strip = Element("Strip", &canvas.GetGameObject());
+    strip.SetAnchorMin({0.0f, 0.0f});
+    strip.SetAnchorMax({1.0f, 0.0f});
+    strip.SetPivot({0.5f, 0.0f});
+    strip.SetSizeDelta({0.0f, 100.0f});
+    strip.SetAnchoredPosition({0.0f, 0.0f});
+    EXPECT_THAT(CommonLib::RectTransformToScreenSpace(strip),
+                testing_support::IsNear(engine::Rect{0.0f, -50.0f, 540.0f, 100.0f}));
 }
 
 } // namespace

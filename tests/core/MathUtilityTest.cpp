@@ -5,8 +5,18 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "EngineFixture.h"
 #include "core/MathUtility.h"
 #include "engine/core/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "support/GeometryMatchers.h"
 
 namespace {
 
@@ -91,6 +101,107 @@ TEST(MathUtility, ShuffleDoesNotDrawFromTheEngine) {
     std::vector<int> list{1, 2, 3, 4};
     MathUtility::Shuffle(list);
     EXPECT_EQ(script.Draws(), 0);
+}
+
+// A canvas on the 540 x 960 headless screen and a game camera at z -10 seeing 2 x 5 units high.
+class MathUtilityCanvas : public testing_support::EngineTest {
+protected:
+    MathUtilityCanvas()
+        : canvas(engine::CreateGameObject("Canvas").AddComponent<engine::Canvas>()),
+          gameCamera(engine::CreateGameObject("Game Camera").AddComponent<engine::Camera>()) {
+        gameCamera.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    }
+
+    engine::RectTransform& Element(engine::GameObject& parent, glm::vec2 anchor, glm::vec2 pivot,
+                                   glm::vec2 anchoredPosition, glm::vec2 size) {
+        auto& rect = static_cast<engine::RectTransform&>(engine::CreateUIObject("Element", &parent).GetTransform());
+        rect.SetAnchorMin(anchor);
+        rect.SetAnchorMax(anchor);
+        rect.SetPivot(pivot);
+        rect.SetAnchoredPosition(anchoredPosition);
+        rect.SetSizeDelta(size);
+        return rect;
+    }
+
+    engine::Canvas& canvas;
+    engine::Camera& gameCamera;
+};
+
+TEST_F(MathUtilityCanvas, ConvertAnchoredPositionPutsThePivotOnTheOtherElement) {
+    // `to` sits in a panel pinned to the bottom left; `from` hangs off the canvas centre.
+    auto& from = Element(canvas.GetGameObject(), glm::vec2(0.5f), glm::vec2(0.5f), {100.0f, -200.0f}, {30.0f, 30.0f});
+    auto& panel = Element(canvas.GetGameObject(), glm::vec2(0.0f), glm::vec2(0.0f), {50.0f, 60.0f}, {200.0f, 200.0f});
+    auto& to = Element(panel.GetGameObject(), glm::vec2(1.0f), glm::vec2(0.5f), {5.0f, 5.0f}, {20.0f, 20.0f});
+
+    // From (370, 280) on the screen to (255, 265): 115 and 15 pixels away.
+    EXPECT_THAT(MathUtility::ConvertAnchoredPosition(from, to, nullptr),
+                testing_support::IsNear(glm::vec2(120.0f, 20.0f)));
+
+    // Scaled overlays and camera canvases alike: applying the result lands `to` on `from`.
+    auto& uiCamera = engine::CreateGameObject("UI Camera").AddComponent<engine::Camera>();
+    uiCamera.GetTransform().SetPosition({50.0f, 50.0f, 0.0f});
+    const struct {
+        const char* what;
+        engine::RenderMode mode;
+        float scaleFactor;
+        const engine::Camera* camera;
+    } cases[] = {
+        {"overlay at scale 2", engine::RenderMode::ScreenSpaceOverlay, 2.0f, nullptr},
+        {"camera canvas", engine::RenderMode::ScreenSpaceCamera, 1.5f, &uiCamera},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas.SetRenderMode(c.mode);
+        canvas.SetWorldCamera(&uiCamera);
+        canvas.SetScaleFactor(c.scaleFactor);
+        to.SetAnchoredPosition({5.0f, 5.0f});
+        to.SetAnchoredPosition(MathUtility::ConvertAnchoredPosition(from, to, c.camera));
+        EXPECT_THAT(to.Position(), testing_support::IsNear(from.Position()));
+    }
+}
+
+TEST_F(MathUtilityCanvas, ConvertAnchoredPositionKeepsThePlaceWhenThePlaneIsMissed) {
+    auto& from = Element(canvas.GetGameObject(), glm::vec2(0.5f), glm::vec2(0.5f), {100.0f, -200.0f}, {30.0f, 30.0f});
+    auto& to = Element(canvas.GetGameObject(), glm::vec2(0.5f), glm::vec2(0.5f), {-40.0f, 8.0f}, {20.0f, 20.0f});
+    to.SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    EXPECT_EQ(MathUtility::ConvertAnchoredPosition(from, to, nullptr), glm::vec2(-40.0f, 8.0f));
+}
+
+TEST_F(MathUtilityCanvas, WorldToScreenPositionLandsInTheCanvasPlane) {
+    // A camera at z 10 looking further along +z has the overlay canvas behind it.
+    auto& awayCamera = engine::CreateGameObject("Away Camera").AddComponent<engine::Camera>();
+    awayCamera.GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    const struct {
+        const char* what;
+        float scaleFactor;
+        const engine::Camera* fromCamera;
+        const engine::Camera* toCamera;
+        glm::vec3 world, expected;
+    } cases[] = {
+        {"view centre", 1.0f, &gameCamera, nullptr, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
+        {"view corner", 1.0f, &gameCamera, nullptr, {2.8125f, 5.0f, 3.0f}, {270.0f, 480.0f, 0.0f}},
+        {"view corner at scale 2", 2.0f, &gameCamera, nullptr, {-2.8125f, 5.0f, 0.0f}, {-135.0f, 240.0f, 0.0f}},
+        {"no source camera", 1.0f, nullptr, nullptr, {100.0f, 200.0f, 7.0f}, {-170.0f, -280.0f, 0.0f}},
+        {"canvas behind the camera", 1.0f, &gameCamera, &awayCamera, {2.8125f, 5.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        canvas.SetScaleFactor(c.scaleFactor);
+        EXPECT_THAT(MathUtility::WorldToScreenPosition(&canvas, c.fromCamera, c.toCamera, c.world),
+                    testing_support::IsNear(c.expected));
+    }
+    EXPECT_EQ(MathUtility::WorldToScreenPosition(nullptr, &gameCamera, nullptr, {2.8125f, 5.0f, 0.0f}),
+              glm::vec3(0.0f));
+}
+
+TEST_F(MathUtilityCanvas, WorldToScreenPositionOnACameraCanvasCountsCanvasUnits) {
+    auto& uiCamera = engine::CreateGameObject("UI Camera").AddComponent<engine::Camera>();
+    uiCamera.GetTransform().SetPosition({100.0f, 0.0f, 0.0f});
+    uiCamera.OrthographicSize = 3.0f;
+    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&uiCamera);
+    EXPECT_THAT(MathUtility::WorldToScreenPosition(&canvas, &gameCamera, &uiCamera, {2.8125f, -5.0f, 0.0f}),
+                testing_support::IsNear(glm::vec3(270.0f, -480.0f, 0.0f)));
 }
 
 } // namespace

@@ -18,7 +18,7 @@ Transform& Transform::GetChild(size_t index) const {
 }
 
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), LocalPosition());
     m *= glm::mat4_cast(_localRotation);
     return glm::scale(m, _localScale);
 }
@@ -30,12 +30,12 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
 
 glm::vec3 Transform::Position() const {
     const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(_localPosition) : _localPosition;
+    return parent ? parent->TransformPoint(LocalPosition()) : LocalPosition();
 }
 
 void Transform::SetPosition(glm::vec3 position) {
     const Transform* parent = Parent();
-    _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {

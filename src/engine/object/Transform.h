@@ -8,12 +8,14 @@
 namespace engine {
 
 // Position, rotation and scale of a scene object, relative to its parent.
+// The local position is virtual: a rectangle transform derives it from its anchors, so every
+// placement below goes through LocalPosition and SetLocalPosition.
 class Transform : public Component {
 public:
     ~Transform() override = default;
 
-    glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(glm::vec3 position) { _localPosition = position; }
+    virtual glm::vec3 LocalPosition() const { return _localPosition; }
+    virtual void SetLocalPosition(glm::vec3 position) { _localPosition = position; }
     glm::quat LocalRotation() const { return _localRotation; }
     void SetLocalRotation(glm::quat rotation) { _localRotation = rotation; }
     glm::vec3 LocalScale() const { return _localScale; }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/Rect.h"
+
 namespace engine {
 
-struct ScreenRect {
-    float X = 0.0f, Y = 0.0f, Width = 0.0f, Height = 0.0f;
-};
+// Screen areas are plain rectangles in pixels, the origin at the bottom left.
+using ScreenRect = Rect;
 
 // The screen in pixels, its density and the area free of notches and rounded corners.
 struct ScreenInfo {
