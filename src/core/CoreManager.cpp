@@ -68,8 +68,7 @@ engine::Routine CoreManager::InitialLoadingProcess() {
     bool gameDataReady = false;
     RunStep(0, [&] {
         SetLoadingProgress(0);
-        _loadingState = CommonState::Start;
-        SendEvent_InitialLoading(CommonState::Start);
+        AssignLoadingState(CommonState::Start);
         _appConst = std::make_unique<AppConst>(); // becomes AppConst::Instance()
         gameDataReady = OpenGameData();
         if (!gameDataReady) return;
@@ -115,19 +114,16 @@ engine::Routine CoreManager::InitialLoadingProcess() {
     co_await engine::NextFrame{};
 
     RunStep(12, [this] {
-        _loadingState = CommonState::OnComplete1;
-        SendEvent_InitialLoading(CommonState::OnComplete1);
+        AssignLoadingState(CommonState::OnComplete1);
         ApplyDragThreshold();
-        _loadingState = CommonState::OnComplete2;
-        SendEvent_InitialLoading(CommonState::OnComplete2);
+        AssignLoadingState(CommonState::OnComplete2);
         _creationSyncStack = _kCreationSyncThreshold;
     });
     co_await engine::NextFrame{};
 
     RunStep(13, [this] {
-        _loadingState = CommonState::Complete;
-        SendEvent_InitialLoading(CommonState::Complete);
-        _phase = SceneType::InGame;
+        AssignLoadingState(CommonState::Complete);
+        AssignPhase(SceneType::InGame);
         engine::Log::Info("InitialLoadingProcess complete");
     });
 }

@@ -26,8 +26,8 @@ enum class RenderMode {
 // own rectangle transform to fit the screen, or its camera's view, in units of the scale factor.
 // A canvas below another canvas is laid out by its parent like any element.
 //
-// Per frame: Update and LateUpdate refit the placement, so that a change of the screen size or
-// a camera moved in Update or LateUpdate is followed. They change nothing else.
+// Per frame: LateUpdate refits the placement once, after the game's Update has moved cameras or
+// the screen has changed size, and before drawing. It changes nothing else.
 class Canvas : public Component {
 public:
     // Drawing order among root canvases: higher comes later, over lower.
@@ -55,7 +55,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
     void LateUpdate() override;
 
 private:
