@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/audio/AudioPackage.h"
 #include "engine/i18n/Localization.h"
 #include "engine/platform/HeadlessPlatform.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/GDESettingsData.h"
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/log/Log.h"
 
 namespace game {

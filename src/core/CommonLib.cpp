@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "core/AppConst.h"
-#include "engine/app/Application.h"
-#include "engine/core/Random.h"
+#include "engine/system/Application.h"
+#include "engine/math/Random.h"
 #include "engine/i18n/Culture.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Cipher.h"
@@ -17,7 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/gui/RectTransform.h"
 
 namespace game {
 

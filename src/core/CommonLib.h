@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Rect.h"
+#include "engine/math/Rect.h"
 #include "engine/io/Bytes.h"
 
 namespace engine {

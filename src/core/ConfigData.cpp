@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/audio/AudioPackage.h"
 #include "engine/i18n/Localization.h"
 #include "engine/io/JsonObjectReader.h"

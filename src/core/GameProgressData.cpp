@@ -10,7 +10,7 @@
 #include "core/AppConst.h"
 #include "core/CoreManager.h"
 #include "data/GDESettingsData.h"
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/io/DateTimeText.h"
 #include "engine/io/JsonObjectReader.h"
 #include "engine/io/JsonText.h"

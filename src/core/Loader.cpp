@@ -1,7 +1,7 @@
 #include "core/Loader.h"
 
 #include "engine/anim/Tween.h"
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 
 namespace game {
 

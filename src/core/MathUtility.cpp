@@ -5,10 +5,10 @@
 #include <climits>
 #include <stdexcept>
 
-#include "engine/core/Random.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/math/Random.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/RectTransformUtility.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -23,18 +23,18 @@ constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
 Engine::Engine(Platform& platform) : _platform(platform), _previous(CurrentEngine()) {
     CurrentEngine() = this;
-    _world = std::make_unique<World>();
-    _scenes = std::make_unique<SceneSystem>(*_world);
+    _objects = std::make_unique<ObjectRegistry>();
+    _scenes = std::make_unique<SceneSystem>(*_objects);
     _routines = std::make_unique<RoutineScheduler>(_time);
     MainThreadQueue::Clear();
 }
 
 Engine::~Engine() {
     _scenes->UnloadEverything();
-    _world->FlushDestroyed();
+    _objects->FlushDestroyed();
     _routines.reset();
     _scenes.reset();
-    _world.reset();
+    _objects.reset();
     MainThreadQueue::Clear();
     CurrentEngine() = _previous;
 }
@@ -53,7 +53,7 @@ void Engine::RunFixedSteps() {
         _time.FixedAccumulator -= TimeState::FixedDeltaTime;
         ++steps;
         _time.InFixedStep = true;
-        _world->RunFixedUpdate();
+        _objects->RunFixedUpdate();
         if (PhysicsStep) PhysicsStep(TimeState::FixedDeltaTime);
         if (CollisionDispatch) CollisionDispatch();
         _time.InFixedStep = false;
@@ -76,7 +76,7 @@ void Engine::Tick() {
         if (e.Type == InputEventType::Quit) Application::Quit();
         if (e.Type == InputEventType::ApplicationPause || e.Type == InputEventType::ApplicationResume) {
             const bool paused = e.Type == InputEventType::ApplicationPause;
-            for (Component* c : _world->FindObjectsOfType<Component>()) c->OnApplicationPause(paused);
+            for (Component* c : _objects->FindObjectsOfType<Component>()) c->OnApplicationPause(paused);
         }
     }
     _input.BeginFrame(_events, _platform.TouchSupported());
@@ -89,14 +89,14 @@ void Engine::Tick() {
     RunFixedSteps();
 
     // 4. Start and Update.
-    _world->RunStartAndUpdate();
+    _objects->RunStartAndUpdate();
 
     // 5. Routines, delayed calls, main-thread work.
     _routines->RunFrameWaits();
     MainThreadQueue::RunPending();
 
     // 6. LateUpdate.
-    _world->RunLateUpdate();
+    _objects->RunLateUpdate();
 
     // 7. Rendering.
     if (Renderer* renderer = _platform.GetRenderer()) {
@@ -107,7 +107,7 @@ void Engine::Tick() {
 
     // 8. End of frame.
     _routines->RunEndOfFrame();
-    _world->FlushDestroyed();
+    _objects->FlushDestroyed();
 }
 
 int Engine::Run() {

@@ -6,7 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/object/SceneManager.h"
-#include "engine/object/World.h"
+#include "engine/object/ObjectRegistry.h"
 #include "engine/render/Color.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -45,7 +45,7 @@ public:
     // Runs frames until the application asks to quit; returns the exit code.
     int Run();
 
-    World& GetWorld() { return *_world; }
+    ObjectRegistry& GetObjects() { return *_objects; }
     SceneSystem& Scenes() { return *_scenes; }
     RoutineScheduler& Routines() { return *_routines; }
     engine::TimeState& TimeState() { return _time; }
@@ -66,7 +66,7 @@ private:
     Platform& _platform;
     engine::TimeState _time;
     InputState _input;
-    std::unique_ptr<World> _world;
+    std::unique_ptr<ObjectRegistry> _objects;
     std::unique_ptr<SceneSystem> _scenes;
     std::unique_ptr<RoutineScheduler> _routines;
     std::vector<InputEvent> _events;

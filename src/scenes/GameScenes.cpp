@@ -11,7 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/gui/EventSystem.h"
 #include "services/GameCenterManager.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/CommonWindowManager.h"

@@ -2,7 +2,7 @@
 
 #include "core/ConfigData.h"
 #include "core/DebugConfigData.h"
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/audio/AudioPackage.h"
 #include "engine/i18n/Localization.h"
 

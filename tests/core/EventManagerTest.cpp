@@ -176,7 +176,7 @@ TEST_F(Singletons, SecondInstanceDestroysItsOwnObjectAndTheFirstStays) {
 }
 
 TEST_F(Singletons, InstanceBeforeCreationFindsTheObjectAndCreationKeepsIt) {
-    auto& world = engineInstance->GetWorld();
+    auto& world = engineInstance->GetObjects();
     world.BeginBuild();
     auto& object = engine::CreateGameObject("Manager");
     auto& manager = object.AddComponent<Manager>();

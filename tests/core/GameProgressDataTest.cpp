@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/GameProgressData.h"
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/io/JsonText.h"
 #include "support/ScopedTimeZone.h"
 

@@ -6,7 +6,7 @@
 
 #include "EngineFixture.h"
 #include "core/GameUtility.h"
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/io/FormatError.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"

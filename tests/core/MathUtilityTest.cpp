@@ -11,11 +11,11 @@
 
 #include "EngineFixture.h"
 #include "core/MathUtility.h"
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
 #include "support/GeometryMatchers.h"
 
 namespace {

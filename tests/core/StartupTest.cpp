@@ -15,7 +15,7 @@
 #include "core/CoreManager.h"
 #include "core/EventManager.h"
 #include "core/GameProgressData.h"
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/io/Files.h"
 #include "engine/io/TempFolder.h"
@@ -24,7 +24,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/gui/EventSystem.h"
 #include "scenes/GameScenes.h"
 #include "ui/CommonLoadingProgress.h"
 

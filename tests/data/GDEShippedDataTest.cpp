@@ -9,7 +9,7 @@
 #include "data/GDEObjectPoolData.h"
 #include "data/GDESettingsData.h"
 #include "data/GDETutorialData.h"
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/log/Log.h"
 

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <glm/glm.hpp>
 
-#include "engine/core/Rect.h"
+#include "engine/math/Rect.h"
 
 // Readable failure messages for the vectors and rectangles of the geometry tests.
 namespace glm {

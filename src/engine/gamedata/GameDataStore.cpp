@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/gamedata/GameDataConvert.h"
 #include "engine/log/Log.h"
 

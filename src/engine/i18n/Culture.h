@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 
 namespace engine {
 

@@ -18,7 +18,7 @@ Transform& Component::GetTransform() const { return _gameObject->GetTransform();
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (Engine* engine = Engine::Current()) engine->GetWorld().EnableChanged(*this);
+    if (Engine* engine = Engine::Current()) engine->GetObjects().EnableChanged(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {

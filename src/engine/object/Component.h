@@ -70,7 +70,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class World;
+    friend class ObjectRegistry;
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

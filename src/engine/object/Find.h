@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/object/World.h"
+#include "engine/object/ObjectRegistry.h"
 
 namespace engine {
 
@@ -11,13 +11,13 @@ namespace engine {
 template <typename T>
 T* FindObjectOfType() {
     Engine* engine = Engine::Current();
-    return engine ? engine->GetWorld().FindObjectOfType<T>() : nullptr;
+    return engine ? engine->GetObjects().FindObjectOfType<T>() : nullptr;
 }
 
 template <typename T>
 std::vector<T*> FindObjectsOfType() {
     Engine* engine = Engine::Current();
-    return engine ? engine->GetWorld().FindObjectsOfType<T>() : std::vector<T*>{};
+    return engine ? engine->GetObjects().FindObjectsOfType<T>() : std::vector<T*>{};
 }
 
 } // namespace engine

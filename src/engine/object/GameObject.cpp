@@ -7,7 +7,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
-#include "engine/object/World.h"
+#include "engine/object/ObjectRegistry.h"
 
 namespace engine {
 
@@ -39,7 +39,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActivation(bool wasActive) {
     const bool nowActive = ActiveInHierarchy();
     if (wasActive == nowActive) return;
-    World& world = Engine::Current()->GetWorld();
+    ObjectRegistry& world = Engine::Current()->GetObjects();
     if (nowActive) world.Activate(*this);
     else world.Deactivate(*this);
 }
@@ -48,7 +48,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
-    Engine::Current()->GetWorld().Register(ref);
+    Engine::Current()->GetObjects().Register(ref);
 }
 
 void GameObject::SwapTransform(std::unique_ptr<Transform> transform) {
@@ -62,7 +62,7 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> transform) {
     std::unique_ptr<Component> old = std::move(*it);
     *it = std::move(transform);
     _transform = newTransform;
-    Engine::Current()->GetWorld().Register(*newTransform);
+    Engine::Current()->GetObjects().Register(*newTransform);
     old.reset();
 }
 
@@ -144,8 +144,8 @@ GameObject& CreateGameObject(std::string name, GameObject* parent) {
     return ref;
 }
 
-void Destroy(GameObject& object) { Engine::Current()->GetWorld().QueueDestroy(object); }
-void Destroy(Component& component) { Engine::Current()->GetWorld().QueueDestroy(component); }
+void Destroy(GameObject& object) { Engine::Current()->GetObjects().QueueDestroy(object); }
+void Destroy(Component& component) { Engine::Current()->GetObjects().QueueDestroy(component); }
 
 void DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;

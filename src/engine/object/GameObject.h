@@ -104,7 +104,7 @@ public:
     }
 
 private:
-    friend class World;
+    friend class ObjectRegistry;
     friend class Scene;
     friend class Transform;
     friend GameObject& CreateGameObject(std::string name, GameObject* parent);

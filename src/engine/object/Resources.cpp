@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "engine/Engine.h"
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
-#include "engine/object/World.h"
+#include "engine/object/ObjectRegistry.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ const ObjectTemplate* Resources::Load(const std::string& path) {
 }
 
 GameObject& Resources::Instantiate(const ObjectTemplate& objectTemplate, GameObject* parent) {
-    World& world = Engine::Current()->GetWorld();
+    ObjectRegistry& world = Engine::Current()->GetObjects();
     world.BeginBuild();
     GameObject& root = CreateGameObject(objectTemplate.Name + "(Clone)", parent);
     try {

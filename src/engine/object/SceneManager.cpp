@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/object/World.h"
+#include "engine/object/ObjectRegistry.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ int& LoadFramesSetting() {
 }
 } // namespace
 
-SceneSystem::SceneSystem(World& world) : _world(world), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+SceneSystem::SceneSystem(ObjectRegistry& world) : _world(world), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 SceneSystem::~SceneSystem() = default;
 

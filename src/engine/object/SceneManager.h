@@ -9,7 +9,7 @@ namespace engine {
 
 class Scene;
 class GameObject;
-class World;
+class ObjectRegistry;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -39,7 +39,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 // The loaded scenes of one engine, advanced by the frame loop.
 class SceneSystem {
 public:
-    explicit SceneSystem(World& world);
+    explicit SceneSystem(ObjectRegistry& world);
     ~SceneSystem();
 
     std::shared_ptr<AsyncOperation> LoadAsync(const std::string& name, LoadSceneMode mode);
@@ -67,7 +67,7 @@ private:
     void FreeScene(Scene& scene);
     Scene& Build(const std::string& name, LoadSceneMode mode);
 
-    World& _world;
+    ObjectRegistry& _world;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistent;
     Scene* _active = nullptr;

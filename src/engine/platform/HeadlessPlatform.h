@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {

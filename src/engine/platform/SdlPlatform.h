@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/platform/Platform.h"
 
 struct SDL_Window;

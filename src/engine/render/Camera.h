@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Ray.h"
-#include "engine/core/Rect.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
 #include "engine/object/Component.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 #include "engine/gamedata/GameDataRecord.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/log/Log.h"

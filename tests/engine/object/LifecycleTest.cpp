@@ -96,7 +96,7 @@ TEST_F(Lifecycle, DeactivationDisablesAndDestroyIsDeferredToTheEndOfTheFrame) {
 }
 
 TEST_F(Lifecycle, ComponentBuiltInsideABuildWakesWhenTheBuildEnds) {
-    auto& world = engineInstance->GetWorld();
+    auto& world = engineInstance->GetObjects();
     world.BeginBuild();
     auto& object = engine::CreateGameObject("Built");
     object.AddComponent<Recorder>("b");
@@ -166,9 +166,9 @@ TEST_F(Lifecycle, ReparentingKeepsWorldPlacementAndLookupsFollowTheHierarchy) {
     EXPECT_EQ(a.FindChild("B"), &b);
     b.AddComponent<Recorder>("b");
     EXPECT_NE(a.GetComponentInChildren<Recorder>(), nullptr);
-    EXPECT_EQ(engineInstance->GetWorld().FindObjectOfType<Recorder>(), b.GetComponent<Recorder>());
+    EXPECT_EQ(engineInstance->GetObjects().FindObjectOfType<Recorder>(), b.GetComponent<Recorder>());
     a.SetActive(false);
-    EXPECT_EQ(engineInstance->GetWorld().FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(engineInstance->GetObjects().FindObjectOfType<Recorder>(), nullptr);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_F(Scenes, LoadProgressHoldsBelowActivationUntilAllowed) {
 TEST_F(Scenes, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     engine::SceneManager::LoadScene("First");
     EXPECT_EQ(Marker::Awakes, 1);
-    auto* marker = engineInstance->GetWorld().FindObjectOfType<Marker>();
+    auto* marker = engineInstance->GetObjects().FindObjectOfType<Marker>();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->SettingSeenInAwake, 7) << "scene settings are in place before Awake";
     auto keeper = engine::MakeRef(&marker->GetGameObject());

@@ -6,9 +6,9 @@
 #include "EngineFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/RectTransformUtility.h"
 #include "support/GeometryMatchers.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/object/World.h"
+#include "engine/object/ObjectRegistry.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,9 +14,9 @@
 
 namespace engine {
 
-World::~World() = default;
+ObjectRegistry::~ObjectRegistry() = default;
 
-void World::Call(Component& component, void (Component::*callback)(), const char* name) {
+void ObjectRegistry::Call(Component& component, void (Component::*callback)(), const char* name) {
     try {
         (component.*callback)();
     } catch (const std::exception& e) {
@@ -26,17 +26,17 @@ void World::Call(Component& component, void (Component::*callback)(), const char
     }
 }
 
-bool World::IsFindable(const Component& component) {
+bool ObjectRegistry::IsFindable(const Component& component) {
     const GameObject& object = component.GetGameObject();
     return !component._pendingDestroy && object.ActiveInHierarchy() && !object.IsPendingDestroy();
 }
 
-size_t World::ComponentCount() const {
+size_t ObjectRegistry::ComponentCount() const {
     return static_cast<size_t>(std::count_if(_components.begin(), _components.end(),
                                               [](const Ref<Component>& r) { return r.Get() != nullptr; }));
 }
 
-void World::Register(Component& component) {
+void ObjectRegistry::Register(Component& component) {
     _components.push_back(MakeRef(component));
     if (IsBuilding()) {
         _pendingAwake.push_back(MakeRef(component));
@@ -45,9 +45,9 @@ void World::Register(Component& component) {
     if (component.GetGameObject().ActiveInHierarchy()) AwakeAndEnable(component);
 }
 
-void World::BeginBuild() { ++_buildDepth; }
+void ObjectRegistry::BeginBuild() { ++_buildDepth; }
 
-void World::EndBuild() {
+void ObjectRegistry::EndBuild() {
     if (_buildDepth == 0 || --_buildDepth > 0) return;
     auto pending = std::exchange(_pendingAwake, {});
     for (const auto& ref : pending) {
@@ -58,7 +58,7 @@ void World::EndBuild() {
     }
 }
 
-void World::AwakeAndEnable(Component& component) {
+void ObjectRegistry::AwakeAndEnable(Component& component) {
     if (IsBuilding()) {
         _pendingAwake.push_back(MakeRef(component));
         return;
@@ -74,9 +74,9 @@ void World::AwakeAndEnable(Component& component) {
     }
 }
 
-void World::Activate(GameObject& object) { ActivateRecursive(object); }
+void ObjectRegistry::Activate(GameObject& object) { ActivateRecursive(object); }
 
-void World::ActivateRecursive(GameObject& object) {
+void ObjectRegistry::ActivateRecursive(GameObject& object) {
     if (object.IsPendingDestroy()) return;
     std::vector<Ref<Component>> components;
     for (const auto& c : object._components) components.push_back(MakeRef(*c));
@@ -90,9 +90,9 @@ void World::ActivateRecursive(GameObject& object) {
         if (GameObject* child = ref.Get(); child && child->ActiveSelf()) ActivateRecursive(*child);
 }
 
-void World::Deactivate(GameObject& object) { DeactivateRecursive(object); }
+void ObjectRegistry::Deactivate(GameObject& object) { DeactivateRecursive(object); }
 
-void World::DeactivateRecursive(GameObject& object) {
+void ObjectRegistry::DeactivateRecursive(GameObject& object) {
     std::vector<Ref<Component>> components;
     for (const auto& c : object._components) components.push_back(MakeRef(*c));
     for (const auto& ref : components) {
@@ -110,7 +110,7 @@ void World::DeactivateRecursive(GameObject& object) {
         if (GameObject* child = ref.Get(); child && child->ActiveSelf()) DeactivateRecursive(*child);
 }
 
-void World::EnableChanged(Component& component) {
+void ObjectRegistry::EnableChanged(Component& component) {
     if (!component.GetGameObject().ActiveInHierarchy()) return;
     if (component._enabled) {
         AwakeAndEnable(component);
@@ -120,18 +120,18 @@ void World::EnableChanged(Component& component) {
     }
 }
 
-void World::QueueDestroy(GameObject& object) {
+void ObjectRegistry::QueueDestroy(GameObject& object) {
     if (object._pendingDestroy) return;
     MarkSubtreePending(object);
     _destroyObjects.push_back(MakeRef(&object));
 }
 
-void World::MarkSubtreePending(GameObject& object) {
+void ObjectRegistry::MarkSubtreePending(GameObject& object) {
     object._pendingDestroy = true;
     for (auto& child : object._children) MarkSubtreePending(*child);
 }
 
-void World::QueueDestroy(Component& component) {
+void ObjectRegistry::QueueDestroy(Component& component) {
     if (component._pendingDestroy) return;
     if (&component == &component.GetGameObject().GetTransform()) {
         Log::Warning("Destroy: a transform goes only with its object");
@@ -141,7 +141,7 @@ void World::QueueDestroy(Component& component) {
     _destroyComponents.push_back(MakeRef(component));
 }
 
-void World::RunFixedUpdate() {
+void ObjectRegistry::RunFixedUpdate() {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i].Get();
@@ -149,7 +149,7 @@ void World::RunFixedUpdate() {
     }
 }
 
-void World::RunStartAndUpdate() {
+void ObjectRegistry::RunStartAndUpdate() {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i].Get();
@@ -164,7 +164,7 @@ void World::RunStartAndUpdate() {
     }
 }
 
-void World::RunLateUpdate() {
+void ObjectRegistry::RunLateUpdate() {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i].Get();
@@ -172,7 +172,7 @@ void World::RunLateUpdate() {
     }
 }
 
-void World::DisableForFree(GameObject& object) {
+void ObjectRegistry::DisableForFree(GameObject& object) {
     for (const auto& c : object._components) {
         Engine::Current()->Routines().StopAll(*c);
         if (c->_onEnableCalled) {
@@ -183,7 +183,7 @@ void World::DisableForFree(GameObject& object) {
     for (const auto& child : object._children) DisableForFree(*child);
 }
 
-void World::DestroyCallbacks(GameObject& object) {
+void ObjectRegistry::DestroyCallbacks(GameObject& object) {
     object._pendingDestroy = true;
     for (const auto& c : object._components) {
         c->_pendingDestroy = true;
@@ -195,14 +195,14 @@ void World::DestroyCallbacks(GameObject& object) {
     for (const auto& child : object._children) DestroyCallbacks(*child);
 }
 
-void World::FreeNow(std::unique_ptr<GameObject> object) {
+void ObjectRegistry::FreeNow(std::unique_ptr<GameObject> object) {
     if (!object) return;
     DisableForFree(*object);
     DestroyCallbacks(*object);
     object.reset();
 }
 
-void World::FlushDestroyed() {
+void ObjectRegistry::FlushDestroyed() {
     while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
         auto components = std::exchange(_destroyComponents, {});
         for (const auto& ref : components) {

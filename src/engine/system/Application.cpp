@@ -1,4 +1,4 @@
-#include "engine/app/Application.h"
+#include "engine/system/Application.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Ray.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
 

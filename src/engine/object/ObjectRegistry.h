@@ -14,10 +14,10 @@ class Scene;
 // Keeps every live component in creation order and runs their callbacks for the frame loop.
 // Components added while a pass runs are appended and first seen by the next pass; destroyed
 // objects are queued and freed at the end of the frame.
-class World {
+class ObjectRegistry {
 public:
-    World() = default;
-    ~World();
+    ObjectRegistry() = default;
+    ~ObjectRegistry();
 
     void RunFixedUpdate();
     void RunStartAndUpdate();

@@ -1,4 +1,4 @@
-#include "engine/ui/RectTransform.h"
+#include "engine/gui/RectTransform.h"
 
 #include "engine/object/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/EventSystem.h"
+#include "engine/gui/EventSystem.h"
 
 #include "engine/object/Find.h"
 #include "engine/object/Ref.h"

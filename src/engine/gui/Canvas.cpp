@@ -1,4 +1,4 @@
-#include "engine/ui/Canvas.h"
+#include "engine/gui/Canvas.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/gui/RectTransform.h"
 
 namespace engine {
 

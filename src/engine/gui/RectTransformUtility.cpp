@@ -1,9 +1,9 @@
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/gui/RectTransformUtility.h"
 
 #include <cmath>
 
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/gui/RectTransform.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Rect.h"
+#include "engine/math/Rect.h"
 #include "engine/object/Transform.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Random.h"
+#include "engine/math/Random.h"
 
 namespace {
 

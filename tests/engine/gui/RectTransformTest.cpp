@@ -5,7 +5,7 @@
 
 #include "EngineFixture.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/gui/RectTransform.h"
 #include "support/GeometryMatchers.h"
 
 namespace {

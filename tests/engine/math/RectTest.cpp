@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Rect.h"
+#include "engine/math/Rect.h"
 
 namespace {
 
