@@ -113,17 +113,28 @@ int Sheet(int argc, char** argv) {
         Check(p);
         pics.push_back(p);
     }
+    // Rows of COLS pictures; each row is as tall as its tallest picture and each picture takes
+    // its own width, so small pieces are not lost in cells sized for the largest one.
     const int gap = 12;
-    int cellW = 0;
-    int cellH = 0;
-    for (auto& p : pics) { cellW = std::max(cellW, p.Surface->w); cellH = std::max(cellH, p.Surface->h); }
-    const int rows = (int(pics.size()) + cols - 1) / cols;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, gap + cols * (cellW + gap), gap + rows * (cellH + gap), 32, SDL_PIXELFORMAT_RGBA32);
+    std::vector<SDL_Rect> at(pics.size());
+    int sheetW = 0;
+    int y = gap;
+    for (size_t start = 0; start < pics.size(); start += cols) {
+        int x = gap;
+        int rowH = 0;
+        for (size_t i = start; i < std::min(pics.size(), start + cols); ++i) {
+            at[i] = SDL_Rect{x, y, 0, 0};
+            x += pics[i].Surface->w + gap;
+            rowH = std::max(rowH, pics[i].Surface->h);
+        }
+        sheetW = std::max(sheetW, x);
+        y += rowH + gap;
+    }
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, sheetW, y, 32, SDL_PIXELFORMAT_RGBA32);
     FillBackground(sheet, bg);
     for (size_t i = 0; i < pics.size(); ++i) {
-        SDL_Rect r{gap + int(i % cols) * (cellW + gap), gap + int(i / cols) * (cellH + gap), 0, 0};
         SDL_SetSurfaceBlendMode(pics[i].Surface, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(pics[i].Surface, nullptr, sheet, &r);
+        SDL_BlitSurface(pics[i].Surface, nullptr, sheet, &at[i]);
         std::printf("%zu: %s\n", i, pics[i].Path.c_str());
         SDL_FreeSurface(pics[i].Surface);
     }
