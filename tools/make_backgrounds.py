@@ -268,8 +268,7 @@ def aurora_band(gid, y, amp, colour1, colour2, thick, opacity):
     d = 'M %g %g %s L %g %g %s Z' % (pts[0][0], pts[0][1], hem, rev[0][0], rev[0][1] - thick, crown)
     top = y - thick - amp
     bottom = y + amp
-    rays = ''.join('<rect x="%d" y="%g" width="14" height="%g" rx="7" fill="%s" opacity="0.12"/>'
-                   % (x, top + thick * 0.35, thick * 0.55, colour1) for x in range(30, 720, 70))
+    rays = ''
     return ('<defs><linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%g" x2="0" y2="%g">'
             '<stop offset="0" stop-color="%s" stop-opacity="0"/>'
             '<stop offset="0.7" stop-color="%s" stop-opacity="0.55"/><stop offset="1" stop-color="%s" stop-opacity="0.95"/>'

@@ -60,8 +60,8 @@ def button(c):
 
 def round_button(c, icon):
     return svg(120, 120,
-               '<circle cx="60" cy="66" r="52" %s/>' % st(shade(c, 0.78), 4, outline(c))
-               + '<circle cx="60" cy="58" r="52" %s/>' % st(c)
+               '<circle cx="60" cy="64" r="51" %s/>' % st(shade(c, 0.78), 4, outline(c))
+               + '<circle cx="60" cy="58" r="51" %s/>' % st(c)
                + '<path d="M 26 40 Q 60 14 94 40" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" opacity="0.4"/>'
                + icon)
 

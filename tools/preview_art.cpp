@@ -75,16 +75,19 @@ void Check(const Picture& p) {
     SDL_Surface* s = p.Surface;
     long painted = 0;
     bool edge = false;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
     for (int y = 0; y < s->h; ++y) {
         for (int x = 0; x < s->w; ++x) {
             if (Px(s, x, y)[3] > 8) {
                 ++painted;
+                x0 = std::min(x0, x); y0 = std::min(y0, y); x1 = std::max(x1, x); y1 = std::max(y1, y);
                 if (x == 0 || y == 0 || x == s->w - 1 || y == s->h - 1) edge = true;
             }
         }
     }
     if (painted == 0) std::printf("WARN empty: %s\n", p.Path.c_str());
-    else if (edge && p.Path.find("backgrounds/") == std::string::npos) std::printf("note edge: %s\n", p.Path.c_str());
+    else if (edge && p.Path.find("backgrounds/") == std::string::npos)
+        std::printf("note edge: %s (paint %d,%d..%d,%d of %dx%d)\n", p.Path.c_str(), x0, y0, x1, y1, s->w, s->h);
 }
 
 void FillBackground(SDL_Surface* sheet, const std::string& bg) {
