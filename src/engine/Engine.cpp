@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/system/Application.h"
+#include "engine/gui/Canvas.h"
+#include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -54,14 +56,26 @@ void Engine::RunFixedSteps() {
         ++steps;
         _time.InFixedStep = true;
         _objects->RunFixedUpdate();
-        if (PhysicsStep) PhysicsStep(TimeState::FixedDeltaTime);
-        if (CollisionDispatch) CollisionDispatch();
+        if (PhysicsStep) Guarded("Physics step", [this] { PhysicsStep(TimeState::FixedDeltaTime); });
+        if (CollisionDispatch) Guarded("Collision dispatch", [this] { CollisionDispatch(); });
         _time.InFixedStep = false;
     }
     if (_time.FixedAccumulator < 0.0f) _time.FixedAccumulator = 0.0f;
 }
 
+void Engine::RefitCanvases() {
+    for (Canvas* canvas : _objects->FindObjectsOfType<Canvas>())
+        if (canvas->IsRootCanvas()) Guarded("Canvas refit", [canvas] { canvas->Refresh(); });
+}
+
 void Engine::Tick() {
+    // While a frame runs, scene switches wait for the scene phase.
+    struct InFrame {
+        SceneSystem& Scenes;
+        explicit InFrame(SceneSystem& scenes) : Scenes(scenes) { Scenes.SetInFrame(true); }
+        ~InFrame() { Scenes.SetInFrame(false); }
+    } inFrame(*_scenes);
+
     const float frameTime = std::min(_platform.NextFrameTime(Application::TargetFrameRate()), kMaximumDeltaTime);
     _time.FrameCount += 1;
     _time.UnscaledDeltaTime = frameTime;
@@ -76,11 +90,14 @@ void Engine::Tick() {
         if (e.Type == InputEventType::Quit) Application::Quit();
         if (e.Type == InputEventType::ApplicationPause || e.Type == InputEventType::ApplicationResume) {
             const bool paused = e.Type == InputEventType::ApplicationPause;
-            for (Component* c : _objects->FindObjectsOfType<Component>()) c->OnApplicationPause(paused);
+            for (Component* c : _objects->FindObjectsOfType<Component>()) {
+                Guarded("OnApplicationPause of '" + c->GetGameObject().Name + "'",
+                        [c, paused] { c->OnApplicationPause(paused); });
+            }
         }
     }
     _input.BeginFrame(_events, _platform.TouchSupported());
-    if (PointerDispatch) PointerDispatch();
+    _pointers.Dispatch();
 
     // 2. Scene loads.
     _scenes->Advance();
@@ -97,17 +114,19 @@ void Engine::Tick() {
 
     // 6. LateUpdate.
     _objects->RunLateUpdate();
+    RefitCanvases();
 
     // 7. Rendering.
     if (Renderer* renderer = _platform.GetRenderer()) {
         renderer->Clear(ClearColor);
-        for (const auto& pass : _renderPasses) pass(*renderer);
+        for (const auto& pass : _renderPasses) Guarded("Render pass", [&pass, renderer] { pass(*renderer); });
         _platform.Present();
     }
 
     // 8. End of frame.
     _routines->RunEndOfFrame();
     _objects->FlushDestroyed();
+    _scenes->DropRetired();
 }
 
 int Engine::Run() {

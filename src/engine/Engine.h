@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gui/PointerDispatcher.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/ObjectRegistry.h"
@@ -18,8 +19,12 @@ class Renderer;
 
 // The frame loop. Tick runs one frame in these phases, in this order (tests rely on it):
 //   1. Platform events become input (touches begun, mouse buttons down and up, the back key);
-//      then the pointer dispatch hook (the UI event system) runs.
-//   2. Scene loads and unloads in progress advance.
+//      pause and resume reach every component (OnApplicationPause); then the pointer
+//      dispatcher hands the frame's pointer input to the current event system, which routes it
+//      to the interface (presses, clicks, drags).
+//   2. The scene phase: scene loads and unloads in progress advance, and every scene switch
+//      asked for since the last one is applied here (see SceneSystem). Objects of a scene that
+//      goes are freed in phase 8.
 //   3. Fixed steps of 0.02 s of scaled time: none while the time scale is 0, at most 8 a frame
 //      (the rest of a long frame is dropped). Each step: FixedUpdate of every active component,
 //      then the physics step hook, then the collision hook.
@@ -27,9 +32,13 @@ class Renderer;
 //      active component, in creation order.
 //   5. Routines waiting for a frame, seconds or a condition resume; delayed calls fire; the
 //      main-thread queue runs what was posted before this phase began.
-//   6. LateUpdate.
+//   6. LateUpdate; then every root canvas refits to the screen or its camera, so that an
+//      interface follows a camera moved in LateUpdate in the same frame.
 //   7. Rendering: clear, then the render passes in order; present.
-//   8. Routines waiting for the end of the frame resume; destroyed objects are freed.
+//   8. Routines waiting for the end of the frame resume; destroyed objects are freed, and the
+//      scenes that went are dropped.
+// Every call into game code (component callbacks, hooks, render passes, routines, delayed calls,
+// queued work) is guarded: whatever it throws is logged and the frame goes on.
 // One engine is current at a time; the game's static facades (Time, Input, SceneManager) use it.
 class Engine {
 public:
@@ -51,9 +60,9 @@ public:
     engine::TimeState& TimeState() { return _time; }
     const InputState& GetInput() const { return _input; }
     Platform& GetPlatform() { return _platform; }
+    PointerDispatcher& Pointers() { return _pointers; }
 
-    // Hooks the later layers plug into (UI event system, physics, drawing).
-    std::function<void()> PointerDispatch;
+    // Hooks the later layers plug into (physics, drawing).
     std::function<void(float)> PhysicsStep;
     std::function<void()> CollisionDispatch;
     using RenderPass = std::function<void(Renderer&)>;
@@ -62,10 +71,12 @@ public:
 
 private:
     void RunFixedSteps();
+    void RefitCanvases();
 
     Platform& _platform;
     engine::TimeState _time;
     InputState _input;
+    PointerDispatcher _pointers;
     std::unique_ptr<ObjectRegistry> _objects;
     std::unique_ptr<SceneSystem> _scenes;
     std::unique_ptr<RoutineScheduler> _routines;

@@ -18,6 +18,8 @@ EventSystem* EventSystem::Current() {
     return CurrentRef().Get();
 }
 
+void EventSystem::Process() {}
+
 void EventSystem::OnEnable() {
     if (!CurrentRef()) CurrentRef() = MakeRef(*this);
 }

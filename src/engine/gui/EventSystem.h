@@ -12,6 +12,10 @@ public:
 
     int PixelDragThreshold = 10;
 
+    // Runs the frame's pointer events; the engine's pointer dispatch calls it once a frame,
+    // right after input.
+    void Process();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
