@@ -18,6 +18,8 @@ EventSystem* EventSystem::Current() {
     return CurrentRef().Get();
 }
 
+void EventSystem::ResetForTests() { CurrentRef() = nullptr; }
+
 void EventSystem::Process() {}
 
 void EventSystem::OnEnable() {

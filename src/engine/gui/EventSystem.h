@@ -9,6 +9,8 @@ namespace engine {
 class EventSystem : public Component {
 public:
     static EventSystem* Current();
+    // Forgets the current one (between tests).
+    static void ResetForTests();
 
     int PixelDragThreshold = 10;
 

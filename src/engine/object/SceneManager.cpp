@@ -19,8 +19,10 @@ std::map<std::string, SceneBuilder>& Builders() {
     return builders;
 }
 
+constexpr int kDefaultLoadFrames = 4;
+
 int& LoadFramesSetting() {
-    static int frames = 4;
+    static int frames = kDefaultLoadFrames;
     return frames;
 }
 } // namespace
@@ -223,5 +225,10 @@ bool SceneManager::IsLoaded(const std::string& name) { return Engine::Current()-
 
 void SceneManager::SetLoadFrames(int frames) { LoadFramesSetting() = frames; }
 int SceneManager::LoadFrames() { return LoadFramesSetting(); }
+
+void SceneManager::ResetForTests() {
+    Builders().clear();
+    LoadFramesSetting() = kDefaultLoadFrames;
+}
 
 } // namespace engine

@@ -109,6 +109,9 @@ public:
     // How many frames a load takes to reach 0.9 (a stand-in for reading a scene file).
     static void SetLoadFrames(int frames);
     static int LoadFrames();
+
+    // No builders and the default load frames (between tests).
+    static void ResetForTests();
 };
 
 } // namespace engine
