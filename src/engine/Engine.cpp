@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/system/Application.h"
-#include "engine/gui/Canvas.h"
 #include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Renderer.h"
+#include "engine/gui/EventSystem.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderList.h"
 #include "engine/time/MainThreadQueue.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ Engine::Engine(Platform& platform) : _platform(platform), _previous(CurrentEngin
     _objects = std::make_unique<ObjectRegistry>();
     _scenes = std::make_unique<SceneSystem>(*_objects);
     _routines = std::make_unique<RoutineScheduler>(_time);
+    _renderList = std::make_unique<RenderList>();
     MainThreadQueue::Clear();
 }
 
@@ -37,6 +39,7 @@ Engine::~Engine() {
     _routines.reset();
     _scenes.reset();
     _objects.reset();
+    _renderList.reset();
     MainThreadQueue::Clear();
     CurrentEngine() = _previous;
 }
@@ -61,11 +64,6 @@ void Engine::RunFixedSteps() {
         _time.InFixedStep = false;
     }
     if (_time.FixedAccumulator < 0.0f) _time.FixedAccumulator = 0.0f;
-}
-
-void Engine::RefitCanvases() {
-    for (Canvas* canvas : _objects->FindObjectsOfType<Canvas>())
-        if (canvas->IsRootCanvas()) Guarded("Canvas refit", [canvas] { canvas->Refresh(); });
 }
 
 void Engine::Tick() {
@@ -114,12 +112,12 @@ void Engine::Tick() {
 
     // 6. LateUpdate.
     _objects->RunLateUpdate();
-    RefitCanvases();
 
     // 7. Rendering.
-    if (Renderer* renderer = _platform.GetRenderer()) {
-        renderer->Clear(ClearColor);
-        for (const auto& pass : _renderPasses) Guarded("Render pass", [&pass, renderer] { pass(*renderer); });
+    _renderList->Prepare();
+    if (Painter* painter = _platform.GetPainter()) {
+        _renderList->Render(*painter, ClearColor);
+        for (const auto& pass : _renderPasses) Guarded("Render pass", [&pass, painter] { pass(*painter); });
         _platform.Present();
     }
 

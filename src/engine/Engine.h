@@ -14,14 +14,15 @@
 
 namespace engine {
 
+class Painter;
 class Platform;
-class Renderer;
+class RenderList;
 
 // The frame loop. Tick runs one frame in these phases, in this order (tests rely on it):
 //   1. Platform events become input (touches begun, mouse buttons down and up, the back key);
-//      pause and resume reach every component (OnApplicationPause); then the pointer
+//      pause and resume reach every component (OnApplicationPause); then the engine's pointer
 //      dispatcher hands the frame's pointer input to the current event system, which routes it
-//      to the interface (presses, clicks, drags).
+//      to the topmost element, walking the render list's drawing order backwards.
 //   2. The scene phase: scene loads and unloads in progress advance, and every scene switch
 //      asked for since the last one is applied here (see SceneSystem). Objects of a scene that
 //      goes are freed in phase 8.
@@ -32,9 +33,14 @@ class Renderer;
 //      active component, in creation order.
 //   5. Routines waiting for a frame, seconds or a condition resume; delayed calls fire; the
 //      main-thread queue runs what was posted before this phase began.
-//   6. LateUpdate; then every root canvas refits to the screen or its camera, so that an
-//      interface follows a camera moved in LateUpdate in the same frame.
-//   7. Rendering: clear, then the render passes in order; present.
+//   6. LateUpdate.
+//   7. Rendering, by the render list (engine/render/RenderList.h), with or without a painter:
+//      the layout pass (canvas scalers, canvases refitted to the screen or their camera, so that
+//      an interface follows a camera moved in LateUpdate in the same frame, content-size
+//      fitters, layout groups); then, when the platform paints, clear and the frame's requests
+//      in the one drawing order: world renderers through the game camera by sorting layer, order
+//      in layer and creation; root canvases by sorting order, each in hierarchy order, later
+//      siblings on top. Then the extra render passes in order; present.
 //   8. Routines waiting for the end of the frame resume; destroyed objects are freed, and the
 //      scenes that went are dropped.
 // Every call into game code (component callbacks, hooks, render passes, routines, delayed calls,
@@ -65,13 +71,13 @@ public:
     // Hooks the later layers plug into (physics, drawing).
     std::function<void(float)> PhysicsStep;
     std::function<void()> CollisionDispatch;
-    using RenderPass = std::function<void(Renderer&)>;
+    RenderList& Drawing() { return *_renderList; }
+    using RenderPass = std::function<void(Painter&)>;
     void AddRenderPass(RenderPass pass) { _renderPasses.push_back(std::move(pass)); }
     Color ClearColor = Color::FromBytes(32, 36, 48);
 
 private:
     void RunFixedSteps();
-    void RefitCanvases();
 
     Platform& _platform;
     engine::TimeState _time;
@@ -80,6 +86,7 @@ private:
     std::unique_ptr<ObjectRegistry> _objects;
     std::unique_ptr<SceneSystem> _scenes;
     std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<RenderList> _renderList;
     std::vector<InputEvent> _events;
     std::vector<RenderPass> _renderPasses;
     Engine* _previous = nullptr;
