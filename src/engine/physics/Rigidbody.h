@@ -63,6 +63,9 @@ private:
     void FreeBody();
 
     PhysicsWorld* _world = nullptr;
+    // When it joined, counted by its world: contacts are told in this order, never in the
+    // order of addresses, so that a replayed game hears them the same way.
+    unsigned long long _joinOrder = 0;
     std::unique_ptr<btCompoundShape> _shape;
     std::unique_ptr<btDefaultMotionState> _motion;
     std::unique_ptr<btRigidBody> _body;
@@ -76,7 +79,6 @@ private:
     glm::vec3 _pendingVelocity{0.0f};
     // The settings the Bullet body was last given, to pass on changes made after it joined.
     float _appliedMass = 0.0f;
-    bool _appliedGravity = true;
 };
 
 } // namespace engine
