@@ -192,12 +192,33 @@ TEST_F(PhysicsWorldTest, HandlerMayDestroyAndDisableBodiesOfTheSameStep) {
         // A new body joining from a handler is safe as well.
         MakeBox("Newcomer", {9, 3, 0}).AddComponent<Rigidbody>();
     };
+    // And one destroys its own object.
+    boxes[2]->GetComponent<ContactProbe>()->OnEnter = [&](const engine::Collision&) { engine::Destroy(*boxes[2]); };
     EXPECT_TRUE(TickUntil([&] { return !log.empty(); }, 100));
     Tick(3);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Box1 enter Floor"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Box0 enter Floor"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Box2 enter Floor"), 1);
-    EXPECT_EQ(World().BodyCount(), 3u); // floor, Box2, newcomer
+    EXPECT_EQ(World().BodyCount(), 2u); // the floor and the newcomer
+}
+
+// Sets its body's speed in FixedUpdate, as game code moving a body would.
+class Pusher : public engine::Component {
+protected:
+    void FixedUpdate() override { GetGameObject().GetComponent<Rigidbody>()->SetVelocity({5, 0, 0}); }
+};
+
+TEST_F(PhysicsWorldTest, StepRunsRightAfterFixedUpdateInTheSameFixedStep) {
+    World().SetGravity({0, 0, 0});
+    auto& object = MakeBox("Body", {0, 0, 0});
+    object.AddComponent<Rigidbody>();
+    object.AddComponent<Pusher>();
+    Tick(); // Start has not run: no FixedUpdate in the first frame
+    Tick();
+    EXPECT_NEAR(object.GetTransform().Position().x, 5.0f * 0.02f, 1e-4f);
+    engineInstance->TimeState().TimeScale = 0.0f;
+    Tick(3); // no fixed steps while time stands still
+    EXPECT_NEAR(object.GetTransform().Position().x, 5.0f * 0.02f, 1e-4f);
 }
 
 // Six boxes stacked exactly, each one box height above the one below, as the game lands them.
