@@ -6,7 +6,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/MainThreadQueue.h"
@@ -37,7 +36,6 @@ Engine::~Engine() {
     _routines.reset();
     _scenes.reset();
     _objects.reset();
-    _physics.reset();
     MainThreadQueue::Clear();
     CurrentEngine() = _previous;
 }

@@ -7,13 +7,13 @@
 #include "engine/input/Input.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/ObjectRegistry.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Color.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
-class PhysicsWorld;
 class Platform;
 class Renderer;
 
@@ -47,13 +47,13 @@ public:
     // Runs frames until the application asks to quit; returns the exit code.
     int Run();
 
+    PhysicsWorld& Physics() { return *_physics; }
     ObjectRegistry& GetObjects() { return *_objects; }
     SceneSystem& Scenes() { return *_scenes; }
     RoutineScheduler& Routines() { return *_routines; }
     engine::TimeState& TimeState() { return _time; }
     const InputState& GetInput() const { return _input; }
     Platform& GetPlatform() { return _platform; }
-    PhysicsWorld& Physics() { return *_physics; }
 
     // Hooks the later layers plug into (UI event system, drawing).
     std::function<void()> PointerDispatch;
@@ -66,9 +66,9 @@ private:
 
     Platform& _platform;
     engine::TimeState _time;
-    InputState _input;
-    // Made before the objects and freed after them: rigid bodies leave it as they are freed.
+    // Declared before the objects, so it is freed after them: rigid bodies leave it as they go.
     std::unique_ptr<PhysicsWorld> _physics;
+    InputState _input;
     std::unique_ptr<ObjectRegistry> _objects;
     std::unique_ptr<SceneSystem> _scenes;
     std::unique_ptr<RoutineScheduler> _routines;
