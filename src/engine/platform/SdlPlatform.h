@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/system/Application.h"
 #include "engine/platform/Platform.h"
 
@@ -11,8 +12,6 @@ struct SDL_Window;
 struct SDL_Renderer;
 
 namespace engine {
-
-class SdlAudioBackend;
 
 class SdlRenderer;
 
