@@ -24,7 +24,8 @@ enum class ForceMode {
 // enabled on an active object and leaves it when disabled, deactivated or destroyed. Its
 // collision shape is made of every box collider on its object and below, as they are placed when
 // it joins. Motion stays in the screen plane: it moves in x and y and turns only about z.
-// Settings are read when the body joins the world; Drag and AngularDrag also each step.
+// The settings may be changed at any time, also right after AddComponent: the body takes them
+// before each step. Its shape is the one exception: it is fixed when the body joins.
 class Rigidbody : public Component {
 public:
     Rigidbody();
