@@ -16,6 +16,9 @@
 #include "engine/object/Resources.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/sdk/GamesService.h"
+#include "engine/sdk/RewardedAds.h"
 #include "engine/system/Application.h"
 
 namespace testing_support {
@@ -41,6 +44,7 @@ class EngineTest : public ::testing::Test {
 protected:
     explicit EngineTest(float frameTime = 1.0f / 60.0f) {
         ResetStaticRegistries();
+        ResetServices();
         platform = std::make_unique<engine::HeadlessPlatform>(frameTime);
         engineInstance = std::make_unique<engine::Engine>(*platform);
     }
@@ -48,6 +52,14 @@ protected:
         engineInstance.reset();
         platform.reset();
         ResetStaticRegistries();
+        ResetServices();
+    }
+
+    // The outside services keep threads and state of their own; each test starts them anew.
+    static void ResetServices() {
+        engine::sdk::AdsSdk::ResetForTests();
+        engine::sdk::GamesService::ResetForTests();
+        engine::sdk::Analytics::ResetForTests();
     }
 
     void Tick(int frames = 1) {
