@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/MainThreadQueue.h"
@@ -23,6 +24,7 @@ constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
 Engine::Engine(Platform& platform) : _platform(platform), _previous(CurrentEngine()) {
     CurrentEngine() = this;
+    _physics = std::make_unique<PhysicsWorld>();
     _objects = std::make_unique<ObjectRegistry>();
     _scenes = std::make_unique<SceneSystem>(*_objects);
     _routines = std::make_unique<RoutineScheduler>(_time);
@@ -35,6 +37,7 @@ Engine::~Engine() {
     _routines.reset();
     _scenes.reset();
     _objects.reset();
+    _physics.reset();
     MainThreadQueue::Clear();
     CurrentEngine() = _previous;
 }
@@ -54,8 +57,8 @@ void Engine::RunFixedSteps() {
         ++steps;
         _time.InFixedStep = true;
         _objects->RunFixedUpdate();
-        if (PhysicsStep) PhysicsStep(TimeState::FixedDeltaTime);
-        if (CollisionDispatch) CollisionDispatch();
+        _physics->Step(TimeState::FixedDeltaTime);
+        _physics->DispatchContacts();
         _time.InFixedStep = false;
     }
     if (_time.FixedAccumulator < 0.0f) _time.FixedAccumulator = 0.0f;
