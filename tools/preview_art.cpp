@@ -5,9 +5,11 @@
 //       One cell per file at its own size times SCALE, COLS cells a row, on a checker
 //       (BG "checker") or a flat colour (BG as RRGGBB). Warns about pictures that rendered
 //       empty and about sprites whose paint touches the picture's edge (likely cut off).
-//   preview_art_bin seams OUT.png SCALE FILE.svg...
-//       Files are background strips bottom to top. Stacks them in that order into one column
-//       and prints, for each seam, how far the colours of the touching pixel rows differ.
+//   preview_art_bin seams OUT.png COLS SCALE FILE.svg...
+//       Files are background strips bottom to top. Stacks them in that order, bottom up, in
+//       COLS columns (left column first, each column repeating the strip the last one ended
+//       with so every seam shows once), and prints for each seam how far the colours of the
+//       touching pixel rows differ.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -111,17 +113,28 @@ int Sheet(int argc, char** argv) {
         Check(p);
         pics.push_back(p);
     }
+    // Rows of COLS pictures; each row is as tall as its tallest picture and each picture takes
+    // its own width, so small pieces are not lost in cells sized for the largest one.
     const int gap = 12;
-    int cellW = 0;
-    int cellH = 0;
-    for (auto& p : pics) { cellW = std::max(cellW, p.Surface->w); cellH = std::max(cellH, p.Surface->h); }
-    const int rows = (int(pics.size()) + cols - 1) / cols;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, gap + cols * (cellW + gap), gap + rows * (cellH + gap), 32, SDL_PIXELFORMAT_RGBA32);
+    std::vector<SDL_Rect> at(pics.size());
+    int sheetW = 0;
+    int y = gap;
+    for (size_t start = 0; start < pics.size(); start += cols) {
+        int x = gap;
+        int rowH = 0;
+        for (size_t i = start; i < std::min(pics.size(), start + cols); ++i) {
+            at[i] = SDL_Rect{x, y, 0, 0};
+            x += pics[i].Surface->w + gap;
+            rowH = std::max(rowH, pics[i].Surface->h);
+        }
+        sheetW = std::max(sheetW, x);
+        y += rowH + gap;
+    }
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, sheetW, y, 32, SDL_PIXELFORMAT_RGBA32);
     FillBackground(sheet, bg);
     for (size_t i = 0; i < pics.size(); ++i) {
-        SDL_Rect r{gap + int(i % cols) * (cellW + gap), gap + int(i / cols) * (cellH + gap), 0, 0};
         SDL_SetSurfaceBlendMode(pics[i].Surface, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(pics[i].Surface, nullptr, sheet, &r);
+        SDL_BlitSurface(pics[i].Surface, nullptr, sheet, &at[i]);
         std::printf("%zu: %s\n", i, pics[i].Path.c_str());
         SDL_FreeSurface(pics[i].Surface);
     }
@@ -132,40 +145,47 @@ int Sheet(int argc, char** argv) {
 
 int Seams(int argc, char** argv) {
     const std::string out = argv[2];
-    const double scale = std::atof(argv[3]);
+    const int cols = std::max(1, std::atoi(argv[3]));
+    const double scale = std::atof(argv[4]);
     std::vector<Picture> pics;
-    for (int i = 4; i < argc; ++i) {
+    for (int i = 5; i < argc; ++i) {
         Picture p{argv[i], Load(argv[i], scale)};
         if (p.Surface == nullptr) return 1;
         pics.push_back(p);
     }
-    int w = 0;
-    int h = 0;
-    for (auto& p : pics) { w = std::max(w, p.Surface->w); h += p.Surface->h; }
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    int cellW = 0;
+    int cellH = 0;
+    for (auto& p : pics) { cellW = std::max(cellW, p.Surface->w); cellH = std::max(cellH, p.Surface->h); }
+    const int n = int(pics.size());
+    // Column c holds strips c*(per-1) .. c*(per-1)+per-1, so neighbouring columns share one strip.
+    const int per = cols == 1 ? n : (n + cols - 2) / cols + 1;
+    const int gap = 16;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * (cellW + gap), per * cellH, 32, SDL_PIXELFORMAT_RGBA32);
     FillBackground(sheet, "FF00FF");
-    int y = h;
-    for (size_t i = 0; i < pics.size(); ++i) {
-        SDL_Surface* s = pics[i].Surface;
-        y -= s->h;
-        SDL_Rect r{0, y, 0, 0};
-        SDL_BlitSurface(s, nullptr, sheet, &r);
-        if (i + 1 < pics.size()) {
-            // Top row of this strip against the bottom row of the next one up.
-            SDL_Surface* up = pics[i + 1].Surface;
-            int worst = 0;
-            double sum = 0;
-            const int n = std::min(s->w, up->w);
-            for (int x = 0; x < n; ++x) {
-                Uint8* a = Px(s, x, 0);
-                Uint8* b = Px(up, x, up->h - 1);
-                int d = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
-                worst = std::max(worst, d);
-                sum += d;
-            }
-            std::printf("%s seam %-40s -> %-40s mean %5.1f max %3d\n", (sum / n > 6 || worst > 40) ? "BAD" : "ok ",
-                        pics[i].Path.c_str(), pics[i + 1].Path.c_str(), sum / n, worst);
+    for (int c = 0; c < cols; ++c) {
+        for (int j = 0; j < per; ++j) {
+            const int i = cols == 1 ? j : c * (per - 1) + j;
+            if (i >= n) break;
+            SDL_Rect r{c * (cellW + gap), (per - 1 - j) * cellH, 0, 0};
+            SDL_BlitSurface(pics[i].Surface, nullptr, sheet, &r);
         }
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        // Top row of this strip against the bottom row of the next one up.
+        SDL_Surface* s = pics[i].Surface;
+        SDL_Surface* up = pics[i + 1].Surface;
+        int worst = 0;
+        double sum = 0;
+        const int w = std::min(s->w, up->w);
+        for (int x = 0; x < w; ++x) {
+            Uint8* a = Px(s, x, 0);
+            Uint8* b = Px(up, x, up->h - 1);
+            int d = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+            worst = std::max(worst, d);
+            sum += d;
+        }
+        std::printf("%s seam %-40s -> %-40s mean %5.1f max %3d\n", (sum / w > 6 || worst > 40) ? "BAD" : "ok ",
+                    pics[i].Path.c_str(), pics[i + 1].Path.c_str(), sum / w, worst);
     }
     for (auto& p : pics) SDL_FreeSurface(p.Surface);
     const int rc = IMG_SavePNG(sheet, out.c_str());
@@ -177,7 +197,7 @@ int Seams(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc >= 7 && std::string(argv[1]) == "sheet") return Sheet(argc, argv);
-    if (argc >= 5 && std::string(argv[1]) == "seams") return Seams(argc, argv);
-    std::fprintf(stderr, "usage: %s sheet OUT.png COLS SCALE BG FILE.svg... | seams OUT.png SCALE FILE.svg...\n", argv[0]);
+    if (argc >= 6 && std::string(argv[1]) == "seams") return Seams(argc, argv);
+    std::fprintf(stderr, "usage: %s sheet OUT.png COLS SCALE BG FILE.svg... | seams OUT.png COLS SCALE FILE.svg...\n", argv[0]);
     return 2;
 }

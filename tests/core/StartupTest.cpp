@@ -210,7 +210,8 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
 TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     {
         CoreManager& core = RunToEnd();
-        EXPECT_TRUE(folder.Names().empty()) << "a first run writes nothing by itself";
+        // A first run writes none of the player's files by itself; the analytics client keeps its log.
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"analytics.jsonl"}));
         core.GameProgressData().MaxHeight = 12.5;
         core.GameProgressData().Energy = 2;
         core.SaveGame(false);
@@ -231,7 +232,8 @@ TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     EXPECT_EQ(core.GameProgressData().Energy, 2);
     EXPECT_FALSE(core.ConfigData().IsUseBGM);
     EXPECT_EQ(platform->SleepTimeouts, std::vector<engine::SleepTimeout>{engine::SleepTimeout::NeverSleep});
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"cf.txt", "save.json"}));
+    // Besides the analytics log of the run, nothing new is left in the data folder.
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"analytics.jsonl", "cf.txt", "save.json"}));
     EXPECT_EQ(ReadFile(folder.File("save.json")), save);
     EXPECT_EQ(ReadFile(folder.File("cf.txt")), config);
 }
