@@ -7,7 +7,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Renderer.h"
+#include "engine/gui/EventSystem.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderList.h"
 #include "engine/time/MainThreadQueue.h"
 
 namespace engine {
@@ -26,6 +28,8 @@ Engine::Engine(Platform& platform) : _platform(platform), _previous(CurrentEngin
     _objects = std::make_unique<ObjectRegistry>();
     _scenes = std::make_unique<SceneSystem>(*_objects);
     _routines = std::make_unique<RoutineScheduler>(_time);
+    _renderList = std::make_unique<RenderList>();
+    PointerDispatch = &EventSystem::Dispatch;
     MainThreadQueue::Clear();
 }
 
@@ -35,6 +39,7 @@ Engine::~Engine() {
     _routines.reset();
     _scenes.reset();
     _objects.reset();
+    _renderList.reset();
     MainThreadQueue::Clear();
     CurrentEngine() = _previous;
 }
@@ -99,9 +104,10 @@ void Engine::Tick() {
     _objects->RunLateUpdate();
 
     // 7. Rendering.
-    if (Renderer* renderer = _platform.GetRenderer()) {
-        renderer->Clear(ClearColor);
-        for (const auto& pass : _renderPasses) pass(*renderer);
+    _renderList->Prepare();
+    if (Painter* painter = _platform.GetPainter()) {
+        _renderList->Render(*painter, ClearColor);
+        for (const auto& pass : _renderPasses) pass(*painter);
         _platform.Present();
     }
 

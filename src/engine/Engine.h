@@ -13,12 +13,14 @@
 
 namespace engine {
 
+class Painter;
 class Platform;
-class Renderer;
+class RenderList;
 
 // The frame loop. Tick runs one frame in these phases, in this order (tests rely on it):
 //   1. Platform events become input (touches begun, mouse buttons down and up, the back key);
-//      then the pointer dispatch hook (the UI event system) runs.
+//      then the pointer dispatch hook runs: by default the current EventSystem routes pointers
+//      to the topmost element, walking the render list's drawing order backwards.
 //   2. Scene loads and unloads in progress advance.
 //   3. Fixed steps of 0.02 s of scaled time: none while the time scale is 0, at most 8 a frame
 //      (the rest of a long frame is dropped). Each step: FixedUpdate of every active component,
@@ -28,7 +30,12 @@ class Renderer;
 //   5. Routines waiting for a frame, seconds or a condition resume; delayed calls fire; the
 //      main-thread queue runs what was posted before this phase began.
 //   6. LateUpdate.
-//   7. Rendering: clear, then the render passes in order; present.
+//   7. Rendering, by the render list (engine/render/RenderList.h), with or without a painter:
+//      the layout pass (canvas scalers, canvases refitted to the screen or their camera,
+//      content-size fitters, layout groups); then, when the platform paints, clear and the
+//      frame's requests in the one drawing order: world renderers through the game camera by
+//      sorting layer, order in layer and creation; root canvases by sorting order, each in
+//      hierarchy order, later siblings on top. Then the extra render passes in order; present.
 //   8. Routines waiting for the end of the frame resume; destroyed objects are freed.
 // One engine is current at a time; the game's static facades (Time, Input, SceneManager) use it.
 class Engine {
@@ -56,7 +63,8 @@ public:
     std::function<void()> PointerDispatch;
     std::function<void(float)> PhysicsStep;
     std::function<void()> CollisionDispatch;
-    using RenderPass = std::function<void(Renderer&)>;
+    RenderList& Drawing() { return *_renderList; }
+    using RenderPass = std::function<void(Painter&)>;
     void AddRenderPass(RenderPass pass) { _renderPasses.push_back(std::move(pass)); }
     Color ClearColor = Color::FromBytes(32, 36, 48);
 
@@ -69,6 +77,7 @@ private:
     std::unique_ptr<ObjectRegistry> _objects;
     std::unique_ptr<SceneSystem> _scenes;
     std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<RenderList> _renderList;
     std::vector<InputEvent> _events;
     std::vector<RenderPass> _renderPasses;
     Engine* _previous = nullptr;
