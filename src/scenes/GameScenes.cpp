@@ -1,4 +1,6 @@
 #include "scenes/GameScenes.h"
+#include "scenes/InGameScene.h"
+#include "scenes/InterfaceScene.h"
 
 #include "core/CommonScene.h"
 #include "core/CoreManager.h"
@@ -40,9 +42,9 @@ void BuildLoading(engine::Scene& scene) {
     root.AddComponent<EventManager>();
     root.AddComponent<CustomEventManager>();
     root.AddComponent<CoreManager>().SetCommonLoadingProgress(&bar);
-    root.AddComponent<CommonWindowManager>();
+    InterfaceScene::BuildFramework(root, root.AddComponent<CommonWindowManager>());
     root.AddComponent<DataManager>();
-    root.AddComponent<ResourceManager>();
+    root.AddComponent<ResourceManager>().SetBackgroundDataList(InGameScene::BackgroundRecords());
     root.AddComponent<ObjectPoolManager>();
     root.AddComponent<GameCenterManager>();
     root.AddComponent<AdxManager>();
@@ -50,7 +52,7 @@ void BuildLoading(engine::Scene& scene) {
 
 void BuildInGame(engine::Scene& scene) {
     scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
-    scene.CreateGameObject("Game");
+    InGameScene::Build(scene);
 }
 
 } // namespace
