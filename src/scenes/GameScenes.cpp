@@ -1,4 +1,5 @@
 #include "scenes/GameScenes.h"
+#include "scenes/InterfaceScene.h"
 
 #include "core/CommonScene.h"
 #include "core/CoreManager.h"
@@ -40,7 +41,7 @@ void BuildLoading(engine::Scene& scene) {
     root.AddComponent<EventManager>();
     root.AddComponent<CustomEventManager>();
     root.AddComponent<CoreManager>().SetCommonLoadingProgress(&bar);
-    root.AddComponent<CommonWindowManager>();
+    InterfaceScene::BuildFramework(root, root.AddComponent<CommonWindowManager>());
     root.AddComponent<DataManager>();
     root.AddComponent<ResourceManager>();
     root.AddComponent<ObjectPoolManager>();

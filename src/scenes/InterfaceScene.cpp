@@ -9,6 +9,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/gui/Button.h"
+#include "engine/i18n/Localization.h"
+#include "engine/system/Application.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/CanvasScaler.h"
 #include "engine/gui/ContentSizeFitter.h"
@@ -460,6 +462,7 @@ void InterfaceScene::RegisterTemplates() {
 }
 
 void InterfaceScene::BuildFramework(GameObject& root, CommonWindowManager& windowManager) {
+    engine::Localization::LoadTerms(engine::Application::DataPath() + "/" + TERMS_FILE);
     RegisterTemplates();
     GameObject& windowsObject = engine::CreateUIObject("WindowCanvas", &root);
     auto& canvas = ScreenCanvas(windowsObject, WINDOWS_SORTING_ORDER);
