@@ -6,6 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/StackRules.h"
 
 namespace game {
@@ -108,7 +110,10 @@ void GameBackground::ActiveEffectByNewBg(int id) {
 void GameBackground::ShowPicture(size_t slot, const std::string& picture) {
     engine::GameObject* object = _gameObjectBackgrounds[slot].Get();
     if (!object) return;
-    (void)picture; // drawn once the picture element is in
+    auto* renderer = object->GetComponent<engine::SpriteRenderer>();
+    if (!renderer) return;
+    // The slot's picture stands on the slot's bottom edge, like the slot's own rectangle.
+    renderer->SetSprite(engine::Sprite::Load(picture, PIXELS_PER_UNIT, {0.5f, 0.0f}));
 }
 
 } // namespace game

@@ -14,8 +14,9 @@ class GameObject;
 
 namespace game {
 
-// The background strip behind the tower: three picture slots stacked upwards that are recycled
-// as the view rises, and two light effect layers (clouds, shooting stars) that wrap around.
+// The background strip behind the tower: three picture slots (each a sprite renderer over its
+// rectangle) stacked upwards that are recycled as the view rises, and two light effect layers
+// (clouds, shooting stars) that wrap around.
 // The pictures follow a fixed sequence of background ids, so the scenery changes with height.
 //
 // Start measures slot 0 (its world height is the strip's step). SetHeight, called by the game
@@ -29,6 +30,8 @@ public:
     static constexpr int CLOUD_HIDE_ID = 5;
     // From this id on the shooting stars show.
     static constexpr int SHOOTING_STAR_FIRST_ID = 7;
+    // Reference pixels per world unit of the background pictures.
+    static constexpr float PIXELS_PER_UNIT = 100.0f;
 
     // Scene settings: the three slots (each a picture element; slot 0's rectangle is the step of
     // the strip) and the two effect layers.

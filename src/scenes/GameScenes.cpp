@@ -1,4 +1,5 @@
 #include "scenes/GameScenes.h"
+#include "scenes/InGameScene.h"
 #include "scenes/InterfaceScene.h"
 
 #include "core/CommonScene.h"
@@ -43,7 +44,7 @@ void BuildLoading(engine::Scene& scene) {
     root.AddComponent<CoreManager>().SetCommonLoadingProgress(&bar);
     InterfaceScene::BuildFramework(root, root.AddComponent<CommonWindowManager>());
     root.AddComponent<DataManager>();
-    root.AddComponent<ResourceManager>();
+    root.AddComponent<ResourceManager>().SetBackgroundDataList(InGameScene::BackgroundRecords());
     root.AddComponent<ObjectPoolManager>();
     root.AddComponent<GameCenterManager>();
     root.AddComponent<AdxManager>();
@@ -51,7 +52,7 @@ void BuildLoading(engine::Scene& scene) {
 
 void BuildInGame(engine::Scene& scene) {
     scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
-    scene.CreateGameObject("Game");
+    InGameScene::Build(scene);
 }
 
 } // namespace
