@@ -192,6 +192,23 @@ TEST_F(Startup, AFailingStepIsLoggedAndTheStartUpGoesOn) {
     EXPECT_EQ(core.GameProgressData().Energy, 5) << "the later steps still ran";
 }
 
+TEST_F(Startup, BrokenGameDataIsExplainedInTheDevicesLanguage) {
+    testing_support::TempFolder assets;
+    WriteFile(assets.Path() + "/gde_data.json", "{ \"cut\": ");
+    std::filesystem::create_directories(assets.Path() + "/i18n");
+    std::filesystem::copy_file(std::string(CRITTER_ASSETS_DIR) + "/i18n/terms.json", assets.Path() + "/i18n/terms.json");
+    engine::Application::SetDataPath(assets.Path());
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
+    Begin();
+    auto* bar = engine::FindObjectOfType<game::CommonLoadingProgress>();
+    Tick(10);
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (broken)"));
+    EXPECT_EQ(engine::Localization::CurrentLanguage(), "Korean");
+    EXPECT_EQ(bar->ErrorMessage(), "게임 데이터가 손상되어 게임을 시작할 수 없어요.\n게임을 다시 설치해 주세요.");
+}
+
 TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
     testing_support::TempFolder emptyAssets;
     engine::Application::SetDataPath(emptyAssets.Path());
@@ -200,8 +217,10 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
     auto* bar = engine::FindObjectOfType<game::CommonLoadingProgress>();
     Tick(60);
 
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read"));
-    EXPECT_NE(bar->ErrorMessage().find("gde_data"), std::string::npos);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (missing)"));
+    // The terms file went with the data folder; the reason still reads as a sentence.
+    EXPECT_EQ(bar->ErrorMessage(), engine::Localization::GetTranslation(CoreManager::TERM_GAME_DATA_MISSING));
+    EXPECT_NE(bar->ErrorMessage().find("cannot start"), std::string::npos);
     EXPECT_TRUE(core.IsLoadingProcess());
     EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
     EXPECT_TRUE(folder.Names().empty()) << "nothing is written on zeroed settings";

@@ -113,15 +113,15 @@ void EventSystem::Press(Pointer& pointer, glm::vec2 position) {
     pointer.Down = true;
     pointer.Enter = hit ? MakeRef(*hit) : Ref<GameObject>();
 
-    GameObject* press = HandlerObject<IPointerDownHandler>(hit);
-    Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* down = HandlerObject<IPointerDownHandler>(hit);
     // Without a down handler, the element that takes the click is the pressed one.
-    if (!press) press = HandlerObject<IPointerClickHandler>(hit);
-    pointer.Press = press ? MakeRef(*press) : Ref<GameObject>();
+    GameObject* press = down ? down : HandlerObject<IPointerClickHandler>(hit);
     GameObject* drag = HandlerObject<IDragHandler>(hit);
+    pointer.Press = press ? MakeRef(*press) : Ref<GameObject>();
     pointer.Drag = drag ? MakeRef(*drag) : Ref<GameObject>();
     data.PointerPress = press;
     data.PointerDrag = drag;
+    Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void EventSystem::Move(Pointer& pointer, glm::vec2 position) {

@@ -18,18 +18,18 @@ LayoutSizes GetLayoutSizes(const RectTransform& rect, Axis axis) {
         const float min = horizontal ? element->MinWidth() : element->MinHeight();
         const float preferred = horizontal ? element->PreferredWidth() : element->PreferredHeight();
         const float flexible = horizontal ? element->FlexibleWidth() : element->FlexibleHeight();
-        if (min >= 0.0f && priority > minPriority) {
-            sizes.Min = min;
-            minPriority = priority;
-        }
-        if (preferred >= 0.0f && priority > preferredPriority) {
-            sizes.Preferred = preferred;
-            preferredPriority = priority;
-        }
-        if (flexible >= 0.0f && priority > flexiblePriority) {
-            sizes.Flexible = flexible;
-            flexiblePriority = priority;
-        }
+        // A higher priority wins; among equals, the larger size (an image's picture and its
+        // list's content: the list asks for what it holds when that is more).
+        auto take = [priority](float value, float& size, int& best) {
+            if (value < 0.0f) return;
+            if (priority > best || (priority == best && value > size)) {
+                size = value;
+                best = priority;
+            }
+        };
+        take(min, sizes.Min, minPriority);
+        take(preferred, sizes.Preferred, preferredPriority);
+        take(flexible, sizes.Flexible, flexiblePriority);
     }
     if (sizes.Preferred < sizes.Min) sizes.Preferred = sizes.Min;
     return sizes;

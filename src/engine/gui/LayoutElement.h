@@ -40,7 +40,7 @@ public:
 class RectTransform;
 
 // The sizes an element asks for, from every component that answers (the highest priority with
-// a say on each size wins; none: 0 for min and preferred, 0 for flexible).
+// a say on each size wins, the larger size among equal priorities; none: 0).
 struct LayoutSizes {
     float Min = 0.0f;
     float Preferred = 0.0f;

@@ -160,8 +160,9 @@ void ScrollRect::OnPointerDown(PointerEventData& /*eventData*/) {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!IsActiveAndEnabled() || !_content) return;
     glm::vec2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.Position, eventData.PressEventCamera,
-                                                                 local))
+    // From where the finger went down, so the content stays under it past the drag threshold.
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.PressPosition,
+                                                                 eventData.PressEventCamera, local))
         return;
     _pointerStart = local;
     _contentStart = _content->AnchoredPosition();

@@ -79,6 +79,24 @@ bool SvgSize(const std::string& svg, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+// The SVG with its root element asking for exactly this pixel size, the drawing stretched to it
+// (SDL_image would otherwise keep the picture's own proportions inside the size).
+std::string SizedSvg(const std::string& svg, int naturalWidth, int naturalHeight, int width, int height) {
+    const size_t start = svg.find("<svg");
+    const size_t end = start == std::string::npos ? std::string::npos : svg.find('>', start);
+    if (end == std::string::npos) return svg;
+    std::string tag = svg.substr(start, end - start);
+    const bool selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing) tag.pop_back();
+    static const std::regex sizeAttributes("\\s(width|height|preserveAspectRatio)\\s*=\\s*(\"[^\"]*\"|'[^']*')");
+    tag = std::regex_replace(tag, sizeAttributes, "");
+    if (tag.find("viewBox") == std::string::npos)
+        tag += " viewBox=\"0 0 " + std::to_string(naturalWidth) + " " + std::to_string(naturalHeight) + "\"";
+    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" preserveAspectRatio=\"none\"";
+    if (selfClosing) tag += "/";
+    return svg.substr(0, start) + tag + svg.substr(end);
+}
+
 SDL_Surface* ToRgba(SDL_Surface* surface) {
     if (!surface) return nullptr;
     if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
@@ -174,7 +192,8 @@ SDL_Surface* Texture::Raster(int width, int height) const {
         it->second.LastUse = ++_uses;
         return it->second.Pixels.get();
     }
-    SDL_RWops* source = SDL_RWFromConstMem(_svgText.data(), static_cast<int>(_svgText.size()));
+    const std::string sized = SizedSvg(_svgText, _width, _height, width, height);
+    SDL_RWops* source = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     SDL_Surface* surface = source ? ToRgba(IMG_LoadSizedSVG_RW(source, width, height)) : nullptr;
     if (source) SDL_RWclose(source);
     if (!surface) {
