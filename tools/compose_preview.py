@@ -87,6 +87,35 @@ def main():
                              place('ui/icon_button_close.svg', 580, 250),
                              place('ui/badge_new_record.svg', 140, 420),
                              place('ui/button_secondary.svg', 80, 960), place('ui/button_primary.svg', 360, 960)],
+        'scene_logo.svg': ['<rect x="0" y="0" width="720" height="1280" fill="#FFF6E5"/>',
+                           place('logo/torvaline_mark.svg', 200, 440)],
+        'scene_loading.svg': [place('backgrounds/bg_00_meadow.svg', 0, 0),
+                              place('logo/title_critter_crane.svg', 40, 200),
+                              place('ui/loading_bar_track.svg', 120, 1010),
+                              '<g transform="translate(120 1010) scale(0.62 1)">%s</g>' % inner('ui/loading_bar_fill.svg'),
+                              place('ui/spinner.svg', 300, 760, 1)],
+        'scene_more_games.svg': [place('backgrounds/bg_00_meadow.svg', 0, 0),
+                                 '<rect x="0" y="0" width="720" height="1280" fill="#08192F" opacity="0.73"/>',
+                                 place('ui/panel.svg', 60, 140, 1), place('ui/panel_title_band.svg', 100, 110),
+                                 place('ui/icon_button_close.svg', 580, 90)]
+                                + [place('ui/banners/more_games_%d.svg' % (i + 1), 90, 240 + i * 116, 0.6) for i in range(6)]
+                                + [place('ui/banners/more_games_%d.svg' % (i + 1), 420, 240 + i * 116, 0.0) for i in range(0)],
+        'scene_leaderboard.svg': [place('backgrounds/bg_00_meadow.svg', 0, 0),
+                                  '<rect x="0" y="0" width="720" height="1280" fill="#08192F" opacity="0.73"/>',
+                                  place('ui/panel.svg', 60, 140, 1), place('ui/panel_title_band.svg', 100, 110),
+                                  place('ui/icon_button_close.svg', 580, 90)]
+                                 + [place('ui/leaderboard_row%s.svg' % ('_me' if i == 3 else ''), 80, 240 + i * 106) for i in range(6)]
+                                 + [place('ui/medal_%d.svg' % (i + 1), 100, 256 + i * 106) for i in range(3)]
+                                 + [place('ui/toast_bg.svg', 80, 1080)],
+        'scene_ad.svg': [place('backgrounds/bg_00_meadow.svg', 0, 0),
+                         '<rect x="0" y="0" width="720" height="1280" fill="#08192F" opacity="0.73"/>',
+                         place('ui/ad_card.svg', 60, 190), place('ui/icon_button_close.svg', 590, 160),
+                         place('ui/button_primary.svg', 220, 900)],
+        'scene_tutorial.svg': [place('backgrounds/bg_00_meadow.svg', 0, 0),
+                               '<rect x="0" y="0" width="720" height="1280" fill="#08192F" opacity="0.73"/>',
+                               place('ui/panel.svg', 60, 240, 1), place('ui/panel_title_band.svg', 100, 210),
+                               place('ui/tutorial_tap.svg', 160, 340), place('ui/button_primary.svg', 220, 900),
+                               place('ui/game_over_burst.svg', 100, 40, 1)],
     }
     for name, parts in shots.items():
         with open(os.path.join(OUT, name), 'w') as f:

@@ -224,15 +224,23 @@ def tutorial_tap():
     p.append(lined('M 200 144 L 200 184 M 186 172 L 200 186 L 214 172', '#FFFFFF', 10))
     p.append(lined('M 200 144 L 200 184 M 186 172 L 200 186 L 214 172', SKY, 5))
     # Tower top below.
+    p.append('<circle cx="168" cy="228" r="12" %s/><circle cx="232" cy="228" r="12" %s/>' % (st('#B9835A'), st('#B9835A')))
     p.append('<rect x="150" y="226" width="100" height="70" rx="18" %s/>' % st('#B9835A'))
+    p.append('<path d="M 176 252 Q 182 246 188 252 M 212 252 Q 218 246 224 252" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % INK)
+    p.append('<ellipse cx="200" cy="268" rx="16" ry="11" fill="#F3D5AE"/><ellipse cx="200" cy="263" rx="5" ry="3.5" fill="#4A2E1E"/>')
     # Tap ripples and the hand.
-    p.append('<circle cx="318" cy="168" r="30" fill="none" stroke="#FFFFFF" stroke-width="6" opacity="0.9"/>')
-    p.append('<circle cx="318" cy="168" r="46" fill="none" stroke="#FFFFFF" stroke-width="4" opacity="0.5"/>')
+    p.append('<circle cx="319" cy="158" r="26" fill="none" stroke="#FFFFFF" stroke-width="6" opacity="0.9"/>')
+    p.append('<circle cx="319" cy="158" r="42" fill="none" stroke="#FFFFFF" stroke-width="4" opacity="0.5"/>')
     skin = '#FFE0C2'
-    p.append('<rect x="306" y="160" width="26" height="70" rx="13" %s/>' % st(skin, 4, '#B58A66'))
-    p.append('<path d="M 300 210 Q 300 196 314 196 L 360 196 Q 376 196 376 214 L 376 250 Q 376 284 340 284 L 330 284 Q 300 284 300 254 Z" %s/>' % st(skin, 4, '#B58A66'))
-    p.append('<rect x="306" y="160" width="26" height="44" rx="13" fill="%s"/>' % skin)
-    p.append(lined('M 332 214 L 332 232 M 352 214 L 352 232', '#D9AE88', 4))
+    sl = '#B58A66'
+    # A pointing hand: sleeve, fist with folded fingers and thumb, and the index finger on top.
+    p.append('<rect x="300" y="262" width="70" height="32" rx="10" %s/>' % st(SKY))
+    p.append('<rect x="294" y="196" width="82" height="76" rx="28" %s/>' % st(skin, 4, sl))
+    p.append(''.join('<rect x="%d" y="%d" width="22" height="34" rx="11" %s/>' % (x, y, st(skin, 4, sl))
+                     for x, y in [(328, 196), (350, 202)]))
+    p.append('<ellipse cx="298" cy="238" rx="14" ry="20" transform="rotate(-20 298 238)" %s/>' % st(skin, 4, sl))
+    p.append('<rect x="306" y="152" width="26" height="84" rx="13" %s/>' % st(skin, 4, sl))
+    p.append('<path d="M 312 162 Q 318 156 326 160" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.8"/>')
     return svg(400, 300, '\n'.join(p))
 
 
