@@ -320,8 +320,8 @@ def strip9():
     """Stars: a dense, twinkling star field, a constellation and a distant nebula glow."""
     rng = random.Random(9)
     p = [sky('g9', [(0, SPACE), (1280, NEAR_TOP)])]
-    p.append('<ellipse cx="220" cy="700" rx="260" ry="140" fill="#9A7BD1" opacity="0.12" transform="rotate(-25 220 700)"/>')
-    p.append('<ellipse cx="220" cy="700" rx="150" ry="70" fill="#F2708A" opacity="0.10" transform="rotate(-25 220 700)"/>')
+    p.append('<ellipse cx="220" cy="700" rx="260" ry="140" fill="#B59BE0" opacity="0.16" transform="rotate(-25 220 700)"/>')
+    p.append('<ellipse cx="220" cy="700" rx="150" ry="70" fill="#FF9FC0" opacity="0.16" transform="rotate(-25 220 700)"/>')
     p.append(stars(rng, 140, 12, 1268, big=0.12))
     con = [(470, 260), (540, 300), (600, 280), (640, 360), (580, 430)]
     p.append('<path d="M %s" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.35"/>' % ' L '.join('%d %d' % c for c in con))
