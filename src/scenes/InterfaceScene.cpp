@@ -462,6 +462,9 @@ void InterfaceScene::RegisterTemplates() {
 }
 
 void InterfaceScene::BuildFramework(GameObject& root, CommonWindowManager& windowManager) {
+    // The start-up reads the game's terms only when none are loaded; read them first, so that
+    // the interface's own terms come beside them rather than in their place.
+    if (engine::Localization::TermCount() == 0) engine::Localization::LoadDefaultTerms();
     engine::Localization::LoadTerms(engine::Application::DataPath() + "/" + TERMS_FILE);
     RegisterTemplates();
     GameObject& windowsObject = engine::CreateUIObject("WindowCanvas", &root);
