@@ -9,6 +9,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/gui/Button.h"
+#include "engine/i18n/Localization.h"
+#include "engine/system/Application.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/CanvasScaler.h"
 #include "engine/gui/ContentSizeFitter.h"
@@ -460,6 +462,10 @@ void InterfaceScene::RegisterTemplates() {
 }
 
 void InterfaceScene::BuildFramework(GameObject& root, CommonWindowManager& windowManager) {
+    // The start-up reads the game's terms only when none are loaded; read them first, so that
+    // the interface's own terms come beside them rather than in their place.
+    if (engine::Localization::TermCount() == 0) engine::Localization::LoadDefaultTerms();
+    engine::Localization::LoadTerms(engine::Application::DataPath() + "/" + TERMS_FILE);
     RegisterTemplates();
     GameObject& windowsObject = engine::CreateUIObject("WindowCanvas", &root);
     auto& canvas = ScreenCanvas(windowsObject, WINDOWS_SORTING_ORDER);
