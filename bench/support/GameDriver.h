@@ -84,5 +84,8 @@ long CurrentRssKb();
 long PeakRssKb();
 // CPU time of the whole process (every thread) since it started, in seconds.
 double ProcessCpuSeconds();
+// CPU time of the calling thread since it started (for the main thread: since the process did),
+// without the helper threads of a driver, such as a software renderer's.
+double MainThreadCpuSeconds();
 
 } // namespace bench

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -23,12 +24,15 @@ namespace bench {
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempFolder {
 public:
+    // An existing folder is used as it is and left in place.
+    explicit TempFolder(std::string existing) : _path(std::move(existing)), _owned(false) {}
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "critter-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
         _path = pattern;
     }
     ~TempFolder() {
+        if (!_owned) return;
         std::error_code ignored;
         std::filesystem::remove_all(_path, ignored);
     }
@@ -39,14 +43,17 @@ public:
 
 private:
     std::string _path;
+    bool _owned = true;
 };
 
 // The whole game on the headless platform at 720 x 1280 and 60 frames a second: a fresh save
 // folder, a wall clock that moves only when told, seeded randomness, and the scenes registered.
-// Nothing is drawn; a frame still lays out the interface.
+// Nothing is drawn; a frame still lays out the interface. Given a folder, the game keeps its files
+// there instead (a second run over the first one's saves).
 class HeadlessGame {
 public:
-    explicit HeadlessGame(unsigned seed = 1234) {
+    explicit HeadlessGame(unsigned seed = 1234, const std::string& folder = {})
+        : _folder(folder.empty() ? TempFolder() : TempFolder(folder)) {
         engine::Log::SetConsoleEnabled(false);
         engine::Application::SetPersistentDataPath(_folder.Path());
         engine::Random::Seed(seed);
