@@ -57,18 +57,26 @@ void BM_FrameCollapse30(benchmark::State& state) {
     if (!newCollapse()) return state.SkipWithError("could not set up a collapse");
     double slowest = 0.0;
     long collapses = 1;
+    int frameOfCollapse = 0, slowestFrameOfCollapse = 0;
     for (auto _ : state) {
         if (!driver.IsCollapsing()) {
             if (!newCollapse()) return state.SkipWithError("could not set up a collapse");
             ++collapses;
+            frameOfCollapse = 0;
         }
+        ++frameOfCollapse;
         const auto start = std::chrono::steady_clock::now();
         game->Engine->Tick();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
-        if (seconds > slowest) slowest = seconds;
+        if (seconds > slowest) {
+            slowest = seconds;
+            slowestFrameOfCollapse = frameOfCollapse;
+        }
     }
     state.counters["slowest_us"] = slowest * 1e6;
+    // Which frame of its collapse the slowest one was (1: the first frame with rigid bodies).
+    state.counters["slowest_at_frame"] = slowestFrameOfCollapse;
     state.counters["collapses"] = static_cast<double>(collapses);
 }
 BENCHMARK(BM_FrameCollapse30)->UseManualTime()->Unit(benchmark::kMicrosecond);

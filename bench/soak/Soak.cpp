@@ -8,7 +8,7 @@
 //   - "save.json" reads back as the record in memory once a game over's save is written, no
 //     "save.json.bad" appears, and no temporary file is left behind;
 //   - the resident memory stays within a bound of what it was after the first games.
-// At the end a second run starts over the same folder and must load the same record.
+// At the end a second run starts over the same folder and must load the record the file holds.
 //
 //   critter_soak [--games N] [--seed S] [--warmup W] [--leak-kb K] [--verbose]
 //
@@ -70,6 +70,14 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
+constexpr bool SanitizedBuild() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 class Soak {
 public:
     explicit Soak(const Options& options) : _options(options), _random(options.Seed) {}
@@ -96,22 +104,30 @@ public:
                     _options.Seed, _gameOvers, _givenUp, _landings, _adGames);
         std::printf("record_m=%.0f\nrss_after_warmup_kb=%ld\nrss_growth_kb=%ld\n", Progress().MaxHeight, _baselineKb,
                     growth);
-        if (growth > _options.LeakKb)
+        // Under AddressSanitizer freed memory waits in a quarantine, so the resident size says
+        // nothing about leaks there (the sanitizer reports those itself).
+        if (growth > _options.LeakKb && !SanitizedBuild())
             return Fail("memory grew by " + std::to_string(growth) + " kB after the first " +
                         std::to_string(_options.Warmup) + " games");
 
-        // A second run over the same files: what it loads is what the first one kept.
+        // A second run over the same files loads what the first one saved. A record set in a game
+        // given up from the pause window is saved with the next request only, so the file may
+        // lag the memory by such games, never by a game over.
         Settle();
-        const game::GameProgressData kept = Progress();
+        const std::string path = (std::filesystem::path(_folder) / game::CoreManager::SaveGameFileName).string();
+        auto saved = game::GameProgressData::FromJsonText(game::CommonLib::LoadString(path, false));
+        if (!saved) return Fail("save.json does not read back: " + saved.Error);
+        if (saved.Value->MaxHeight < _recordAtLastGameOver)
+            return Fail("save.json lost the record of a game over");
         _game = nullptr;
         game.reset();
         auto again = std::make_unique<bench::HeadlessGame>(_options.Seed + 1, _folder);
         _game = again.get();
         if (!Driver().BootToLobby(false)) return Fail("the second run did not reach the lobby");
-        if (Progress().MaxHeight != kept.MaxHeight || Progress().Energy < kept.Energy)
+        if (Progress().MaxHeight != saved.Value->MaxHeight || Progress().Energy < saved.Value->Energy)
             return Fail("the second run loaded record " + std::to_string(Progress().MaxHeight) + " and energy " +
-                        std::to_string(Progress().Energy) + " where the first kept " + std::to_string(kept.MaxHeight) +
-                        " and " + std::to_string(kept.Energy));
+                        std::to_string(Progress().Energy) + " where the file kept " +
+                        std::to_string(saved.Value->MaxHeight) + " and " + std::to_string(saved.Value->Energy));
         _game = nullptr;
         again.reset();
         std::printf("result=ok\n");
@@ -241,6 +257,7 @@ private:
         }
         if (Game().GetAppState() != game::AppState::Lobby) return Fail("the game did not come back to the lobby");
         if (_endedByGameOver) ++_gameOvers;
+        if (_endedByGameOver) _recordAtLastGameOver = std::max({_recordAtLastGameOver, recordBefore, _gameHeight});
         else ++_givenUp;
         _recordExpected = std::max({_recordExpected, recordBefore, _gameHeight});
         return true;
@@ -286,6 +303,7 @@ private:
     int _gameNumber = 0;
     double _gameHeight = 0.0;
     double _recordExpected = 0.0;
+    double _recordAtLastGameOver = 0.0;
     bool _endedByGameOver = false;
     int _gameOvers = 0, _givenUp = 0, _landings = 0, _adGames = 0;
     long _baselineKb = 0;
