@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -55,7 +56,14 @@ protected:
     bool TickUntil(const std::function<bool()>& condition, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (condition()) return true;
+            const uint64_t before = SDL_GetPerformanceCounter();
             engine->Tick();
+            const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - before) /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+            _frames += 1;
+            _totalMs += ms;
+            if (ms > _worstMs) _worstMs = ms;
+            if (ms > 20.0) _slowFrames += 1;
         }
         ADD_FAILURE() << "watchdog: condition not reached in " << maxFrames << " frames";
         return false;
@@ -109,6 +117,8 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }
 
+    int _frames = 0, _slowFrames = 0;
+    double _totalMs = 0.0, _worstMs = 0.0;
     std::string _framePath;
     bool _frameSaved = false;
 
@@ -168,6 +178,8 @@ TEST_F(GameWindow, PlaysAGameAndItsCollapse) {
     ASSERT_TRUE(TickUntil([&] { return !Game().IsGameOverProcessing(); }));
     for (int f = 0; f < 20; ++f) engine->Tick();
     SaveFrame("07_result");
+    std::printf("frames %d, mean %.2f ms, worst %.2f ms, over 20 ms: %d\n", _frames, _totalMs / _frames, _worstMs,
+                _slowFrames);
 }
 
 } // namespace
