@@ -13,6 +13,7 @@
 #include "data/GDESettingsData.h"
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
+#include "engine/i18n/Localization.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
@@ -36,6 +37,26 @@ void RunStep(int step, Work&& work) {
     } catch (...) {
         engine::Log::Error("InitialLoadingProcess step " + std::to_string(step) + " failed");
     }
+}
+
+// The texts a stopped start-up shows. They usually come from the terms file, but the reason the
+// game cannot start must read well even when the data folder with that file is gone.
+void EnsureStartupTerms() {
+    struct BuiltIn {
+        const char* Term;
+        const char* English;
+        const char* Korean;
+    };
+    static const BuiltIn terms[] = {
+        {CoreManager::TERM_GAME_DATA_MISSING,
+         "The game data could not be found, so the game cannot start.\nPlease reinstall the game.",
+         "게임 데이터를 찾을 수 없어 게임을 시작할 수 없어요.\n게임을 다시 설치해 주세요."},
+        {CoreManager::TERM_GAME_DATA_BROKEN,
+         "The game data is damaged, so the game cannot start.\nPlease reinstall the game.",
+         "게임 데이터가 손상되어 게임을 시작할 수 없어요.\n게임을 다시 설치해 주세요."},
+    };
+    for (const BuiltIn& t : terms)
+        if (!engine::Localization::HasTerm(t.Term)) engine::Localization::AddTerm(t.Term, t.English, t.Korean);
 }
 
 } // namespace
@@ -67,6 +88,10 @@ engine::Routine CoreManager::InitialLoadingProcess() {
     // Step 0: the application-wide records. Without the game data nothing after it can run.
     bool gameDataReady = false;
     RunStep(0, [&] {
+        // The terms and the display language come first: everything after may need to speak.
+        if (engine::Localization::TermCount() == 0) engine::Localization::LoadDefaultTerms();
+        EnsureStartupTerms();
+        ::game::ConfigData::ApplySystemLanguage();
         SetLoadingProgress(0);
         AssignLoadingState(CommonState::Start);
         _appConst = std::make_unique<AppConst>(); // becomes AppConst::Instance()
@@ -130,9 +155,11 @@ engine::Routine CoreManager::InitialLoadingProcess() {
 
 bool CoreManager::OpenGameData() {
     if (engine::GameDataStore::Open("gde_data")) return true;
-    const std::string message = "The game data \"gde_data\" could not be read, so the game cannot start.";
-    engine::Log::Error(message);
-    if (CommonLoadingProgress* bar = _commonLoadingProgress.Get()) bar->ShowError(message);
+    const bool missing = !engine::Files::Exists(engine::Application::DataPath() + "/gde_data.json");
+    engine::Log::Error(std::string("The game data \"gde_data\" could not be read (") +
+                       (missing ? "missing" : "broken") + "), so the game cannot start.");
+    if (CommonLoadingProgress* bar = _commonLoadingProgress.Get())
+        bar->ShowError(engine::Localization::GetTranslation(missing ? TERM_GAME_DATA_MISSING : TERM_GAME_DATA_BROKEN));
     return false;
 }
 

@@ -37,6 +37,9 @@ public:
     static constexpr const char* SaveGameFileName = "save.json";
     // A progress file that could not be read is kept beside it under this name.
     static constexpr const char* BadSaveGameFileName = "save.json.bad";
+    // The reasons a start-up without its game data shows on the loading screen.
+    static constexpr const char* TERM_GAME_DATA_MISSING = "Loading/error_game_data_missing";
+    static constexpr const char* TERM_GAME_DATA_BROKEN = "Loading/error_game_data_broken";
 
     CoreManager();
     ~CoreManager() override;

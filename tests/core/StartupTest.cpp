@@ -15,12 +15,15 @@
 #include "core/CoreManager.h"
 #include "core/EventManager.h"
 #include "core/GameProgressData.h"
+#include "core/ObjectPoolEntry.h"
+#include "core/ObjectPoolManager.h"
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/io/Files.h"
 #include "engine/io/TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/object/Find.h"
+#include "engine/object/Resources.h"
 #include "engine/object/SceneManager.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
@@ -57,6 +60,9 @@ protected:
         engine::GameDataStore::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         game::GameScenes::RegisterAll();
+        // The shipped data preloads the touch effect; a bare pooled object stands in for its template.
+        engine::Resources::RegisterTemplate("Prefabs/Effect/ScreenTouchEffect",
+                                            [](engine::GameObject& root) { root.AddComponent<game::ObjectPoolEntry>(); });
     }
     ~Startup() override { engine::GameDataStore::ResetForTests(); }
 
@@ -134,6 +140,8 @@ TEST_F(Startup, ProgressAndStatesRunInOrderToTheGame) {
     Tick(10);
     EXPECT_EQ(engine::SceneManager::LoadedSceneNames(), std::vector<std::string>{game::GameScenes::InGame});
     EXPECT_EQ(CoreManager::Instance(), &core) << "the framework outlives the loading scene";
+    ASSERT_NE(game::ObjectPoolManager::Instance(), nullptr);
+    EXPECT_EQ(game::ObjectPoolManager::Instance()->Copies("ScreenTouchEffect").size(), 5u) << "preloaded";
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
 }
 
@@ -184,6 +192,23 @@ TEST_F(Startup, AFailingStepIsLoggedAndTheStartUpGoesOn) {
     EXPECT_EQ(core.GameProgressData().Energy, 5) << "the later steps still ran";
 }
 
+TEST_F(Startup, BrokenGameDataIsExplainedInTheDevicesLanguage) {
+    testing_support::TempFolder assets;
+    WriteFile(assets.Path() + "/gde_data.json", "{ \"cut\": ");
+    std::filesystem::create_directories(assets.Path() + "/i18n");
+    std::filesystem::copy_file(std::string(CRITTER_ASSETS_DIR) + "/i18n/terms.json", assets.Path() + "/i18n/terms.json");
+    engine::Application::SetDataPath(assets.Path());
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
+    Begin();
+    auto* bar = engine::FindObjectOfType<game::CommonLoadingProgress>();
+    Tick(10);
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (broken)"));
+    EXPECT_EQ(engine::Localization::CurrentLanguage(), "Korean");
+    EXPECT_EQ(bar->ErrorMessage(), "게임 데이터가 손상되어 게임을 시작할 수 없어요.\n게임을 다시 설치해 주세요.");
+}
+
 TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
     testing_support::TempFolder emptyAssets;
     engine::Application::SetDataPath(emptyAssets.Path());
@@ -192,8 +217,10 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
     auto* bar = engine::FindObjectOfType<game::CommonLoadingProgress>();
     Tick(60);
 
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read"));
-    EXPECT_NE(bar->ErrorMessage().find("gde_data"), std::string::npos);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (missing)"));
+    // The terms file went with the data folder; the reason still reads as a sentence.
+    EXPECT_EQ(bar->ErrorMessage(), engine::Localization::GetTranslation(CoreManager::TERM_GAME_DATA_MISSING));
+    EXPECT_NE(bar->ErrorMessage().find("cannot start"), std::string::npos);
     EXPECT_TRUE(core.IsLoadingProcess());
     EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
     EXPECT_TRUE(folder.Names().empty()) << "nothing is written on zeroed settings";

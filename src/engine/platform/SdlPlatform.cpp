@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/log/Log.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlPainter.h"
 
 namespace engine {
 
@@ -51,7 +51,7 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
         _window = nullptr;
         return;
     }
-    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer);
+    _painter = std::make_unique<SdlPainter>(_sdlRenderer);
 
     if (char* pref = SDL_GetPrefPath(settings.Organisation.c_str(), settings.AppName.c_str())) {
         Application::SetPersistentDataPath(pref);
@@ -69,7 +69,7 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
 
 SdlPlatform::~SdlPlatform() {
     Application::SetBackend(nullptr);
-    _renderer.reset();
+    _painter.reset();
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
@@ -159,10 +159,13 @@ ScreenInfo SdlPlatform::Screen() const {
     return info;
 }
 
-Renderer* SdlPlatform::GetRenderer() { return _renderer.get(); }
+Painter* SdlPlatform::GetPainter() { return _painter.get(); }
+
+bool SdlPlatform::SaveFrame(const std::string& path) { return _painter && _painter->SavePng(path); }
 
 void SdlPlatform::Present() {
     if (_sdlRenderer) SDL_RenderPresent(_sdlRenderer);
+    if (_painter) _painter->EndFrame();
 }
 
 void SdlPlatform::OpenUrl(const std::string& url) {

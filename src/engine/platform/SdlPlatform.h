@@ -12,7 +12,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
-class SdlRenderer;
+class SdlPainter;
 
 struct SdlWindowSettings {
     std::string Title = "Critter Crane";
@@ -38,7 +38,9 @@ public:
     float NextFrameTime(int targetFrameRate) override;
     bool TouchSupported() const override;
     ScreenInfo Screen() const override;
-    Renderer* GetRenderer() override;
+    Painter* GetPainter() override;
+    // Writes the frame being drawn as a PNG file; call it from a render pass, before presenting.
+    bool SaveFrame(const std::string& path);
     void Present() override;
 
     void OpenUrl(const std::string& url) override;
@@ -50,7 +52,7 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
-    std::unique_ptr<SdlRenderer> _renderer;
+    std::unique_ptr<SdlPainter> _painter;
     bool _vsync = true;
     uint64_t _lastCounter = 0;
 };
