@@ -3,6 +3,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/platform/SdlPlatform.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameSounds.h"
 
 int main(int /*argc*/, char** /*argv*/) {
     engine::SdlPlatform platform;
@@ -12,6 +13,7 @@ int main(int /*argc*/, char** /*argv*/) {
     }
     engine::Engine engine(platform);
     game::GameScenes::RegisterAll();
+    game::GameSounds::Load();
     engine::SceneManager::LoadScene(game::GameScenes::Logo);
     return engine.Run();
 }

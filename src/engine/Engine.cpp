@@ -26,6 +26,7 @@ constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
 Engine::Engine(Platform& platform) : _platform(platform), _previous(CurrentEngine()) {
     CurrentEngine() = this;
+    _physics = std::make_unique<PhysicsWorld>();
     _objects = std::make_unique<ObjectRegistry>();
     _scenes = std::make_unique<SceneSystem>(*_objects);
     _routines = std::make_unique<RoutineScheduler>(_time);
@@ -59,8 +60,8 @@ void Engine::RunFixedSteps() {
         ++steps;
         _time.InFixedStep = true;
         _objects->RunFixedUpdate();
-        if (PhysicsStep) Guarded("Physics step", [this] { PhysicsStep(TimeState::FixedDeltaTime); });
-        if (CollisionDispatch) Guarded("Collision dispatch", [this] { CollisionDispatch(); });
+        _physics->Step(TimeState::FixedDeltaTime);
+        _physics->DispatchContacts();
         _time.InFixedStep = false;
     }
     if (_time.FixedAccumulator < 0.0f) _time.FixedAccumulator = 0.0f;

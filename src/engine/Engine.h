@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/ObjectRegistry.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Color.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -28,7 +29,8 @@ class RenderList;
 //      goes are freed in phase 8.
 //   3. Fixed steps of 0.02 s of scaled time: none while the time scale is 0, at most 8 a frame
 //      (the rest of a long frame is dropped). Each step: FixedUpdate of every active component,
-//      then the physics step hook, then the collision hook.
+//      then the physics world steps once by 0.02 s, then it delivers that step's contacts to
+//      the collision handlers.
 //   4. Start of every component that became active since the last frame, then Update of every
 //      active component, in creation order.
 //   5. Routines waiting for a frame, seconds or a condition resume; delayed calls fire; the
@@ -60,6 +62,7 @@ public:
     // Runs frames until the application asks to quit; returns the exit code.
     int Run();
 
+    PhysicsWorld& Physics() { return *_physics; }
     ObjectRegistry& GetObjects() { return *_objects; }
     SceneSystem& Scenes() { return *_scenes; }
     RoutineScheduler& Routines() { return *_routines; }
@@ -68,9 +71,7 @@ public:
     Platform& GetPlatform() { return _platform; }
     PointerDispatcher& Pointers() { return _pointers; }
 
-    // Hooks the later layers plug into (physics, drawing).
-    std::function<void(float)> PhysicsStep;
-    std::function<void()> CollisionDispatch;
+    // The hook drawing plugs into after the render list (window tests read pixels there).
     RenderList& Drawing() { return *_renderList; }
     using RenderPass = std::function<void(Painter&)>;
     void AddRenderPass(RenderPass pass) { _renderPasses.push_back(std::move(pass)); }
@@ -81,6 +82,8 @@ private:
 
     Platform& _platform;
     engine::TimeState _time;
+    // Declared before the objects, so it is freed after them: rigid bodies leave it as they go.
+    std::unique_ptr<PhysicsWorld> _physics;
     InputState _input;
     PointerDispatcher _pointers;
     std::unique_ptr<ObjectRegistry> _objects;

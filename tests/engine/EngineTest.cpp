@@ -27,16 +27,10 @@ struct Pauser : engine::Component {
 
 class Boundaries : public testing_support::EngineTest {};
 
-TEST_F(Boundaries, WhatGameCodeThrowsFromPauseAndHooksStaysInsideTheFrame) {
+TEST_F(Boundaries, WhatGameCodeThrowsFromPauseStaysInsideTheFrame) {
     auto& first = engine::CreateGameObject("First").AddComponent<Pauser>();
     auto& second = engine::CreateGameObject("Second").AddComponent<Pauser>();
     first.ThrowOnPause = true;
-    int physicsSteps = 0;
-    engineInstance->PhysicsStep = [&](float) {
-        ++physicsSteps;
-        throw std::runtime_error("physics broke");
-    };
-    engineInstance->CollisionDispatch = [] { throw 'c'; };
 
     engine::LogCapture log;
     engine::InputEvent pause;
@@ -46,9 +40,8 @@ TEST_F(Boundaries, WhatGameCodeThrowsFromPauseAndHooksStaysInsideTheFrame) {
     EXPECT_NO_THROW(Tick());
     EXPECT_EQ(first.Pauses, 1);
     EXPECT_EQ(second.Pauses, 1) << "the one after the thrower still hears it";
-    EXPECT_EQ(physicsSteps, 2);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnApplicationPause of 'First' failed"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 5u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
 struct Dispatched : engine::EventSystem {};

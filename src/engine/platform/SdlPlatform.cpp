@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioPackage.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/log/Log.h"
 #include "engine/render/SdlPainter.h"
 
@@ -64,10 +66,16 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
     Application::SetPlatform(RuntimePlatform::IPhonePlayer);
 #endif
     Application::SetBackend(this);
+    // Sound fails soft: without a device the audio package stays silent and the game runs on.
+    _audio = std::make_unique<SdlAudioBackend>();
+    if (_audio->IsReady()) AudioPackage::SetBackend(_audio.get());
+    else _audio.reset();
     _lastCounter = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (_audio) AudioPackage::SetBackend(nullptr);
+    _audio.reset();
     Application::SetBackend(nullptr);
     _painter.reset();
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);

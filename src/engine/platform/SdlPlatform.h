@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/system/Application.h"
 #include "engine/platform/Platform.h"
 
@@ -55,6 +56,8 @@ private:
     std::unique_ptr<SdlPainter> _painter;
     bool _vsync = true;
     uint64_t _lastCounter = 0;
+    // Installed into the audio package when a device opened; without one the game is silent.
+    std::unique_ptr<SdlAudioBackend> _audio;
 };
 
 } // namespace engine
