@@ -136,6 +136,8 @@ void Animator::Step(float deltaSeconds) {
                 r->OnAnimationEventCall(e->FunctionName, e->Text);
             } catch (const std::exception& ex) {
                 Log::Error("Animator event " + e->FunctionName + " failed: " + ex.what());
+            } catch (...) {
+                Log::Error("Animator event " + e->FunctionName + " failed: unknown exception");
             }
         }
 }
