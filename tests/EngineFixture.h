@@ -16,7 +16,11 @@
 #include "engine/object/Resources.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/sdk/GamesService.h"
+#include "engine/sdk/RewardedAds.h"
 #include "engine/system/Application.h"
+#include "services/ServiceSettings.h"
 
 namespace testing_support {
 
@@ -34,6 +38,11 @@ inline void ResetStaticRegistries() {
     engine::EventSystem::ResetForTests();
     engine::GameDataStore::ResetForTests();
     game::SingletonSlots::ResetAllForTests();
+    // The outside services keep threads and state of their own.
+    engine::sdk::AdsSdk::ResetForTests();
+    engine::sdk::GamesService::ResetForTests();
+    engine::sdk::Analytics::ResetForTests();
+    game::ServiceSettings::ResetForTests();
 }
 
 // A headless engine with a fixed frame time, fresh for each test.

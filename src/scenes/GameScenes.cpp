@@ -12,6 +12,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/gui/EventSystem.h"
+#include "services/AdxManager.h"
 #include "services/GameCenterManager.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/CommonWindowManager.h"
@@ -44,6 +45,7 @@ void BuildLoading(engine::Scene& scene) {
     root.AddComponent<ResourceManager>();
     root.AddComponent<ObjectPoolManager>();
     root.AddComponent<GameCenterManager>();
+    root.AddComponent<AdxManager>();
 }
 
 void BuildInGame(engine::Scene& scene) {

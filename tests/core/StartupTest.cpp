@@ -91,6 +91,14 @@ protected:
         heard.clear();
     }
 
+    // The files of the data folder, less the analytics client's log (whose first line arrives
+    // whenever the client's check answers).
+    std::set<std::string> PlayerFiles() const {
+        auto names = folder.Names();
+        names.erase("analytics.jsonl");
+        return names;
+    }
+
     static inline std::vector<Heard> heard;
     engine::FakeWallClock clock;
     testing_support::TempFolder folder;
@@ -229,7 +237,7 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
 TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     {
         CoreManager& core = RunToEnd();
-        EXPECT_TRUE(folder.Names().empty()) << "a first run writes nothing by itself";
+        EXPECT_TRUE(PlayerFiles().empty()) << "a first run writes nothing by itself";
         core.GameProgressData().MaxHeight = 12.5;
         core.GameProgressData().Energy = 2;
         core.SaveGame(false);
@@ -250,7 +258,7 @@ TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     EXPECT_EQ(core.GameProgressData().Energy, 2);
     EXPECT_FALSE(core.ConfigData().IsUseBGM);
     EXPECT_EQ(platform->SleepTimeouts, std::vector<engine::SleepTimeout>{engine::SleepTimeout::NeverSleep});
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"cf.txt", "save.json"}));
+    EXPECT_EQ(PlayerFiles(), (std::set<std::string>{"cf.txt", "save.json"}));
     EXPECT_EQ(ReadFile(folder.File("save.json")), save);
     EXPECT_EQ(ReadFile(folder.File("cf.txt")), config);
 }
