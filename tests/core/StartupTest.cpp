@@ -198,7 +198,7 @@ TEST_F(Startup, BrokenGameDataIsExplainedInTheDevicesLanguage) {
 
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (broken)"));
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "Korean");
-    EXPECT_EQ(bar->ErrorMessage(), "게임 데이터가 손상되어 게임을 시작할 수 없어요.\n게임을 다시 설치해 주세요.");
+    EXPECT_EQ(bar->ErrorMessage(), "게임 데이터가 손상되었어요.\n게임을 다시 설치한 뒤 시작해 주세요.");
 }
 
 TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
@@ -212,7 +212,7 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (missing)"));
     // The terms file went with the data folder; the reason still reads as a sentence.
     EXPECT_EQ(bar->ErrorMessage(), engine::Localization::GetTranslation(CoreManager::TERM_GAME_DATA_MISSING));
-    EXPECT_NE(bar->ErrorMessage().find("cannot start"), std::string::npos);
+    EXPECT_NE(bar->ErrorMessage().find("reinstall"), std::string::npos);
     EXPECT_TRUE(core.IsLoadingProcess());
     EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
     EXPECT_TRUE(folder.Names().empty()) << "nothing is written on zeroed settings";
