@@ -27,6 +27,8 @@
 #include "engine/gui/EventSystem.h"
 #include "scenes/GameScenes.h"
 #include "ui/CommonLoadingProgress.h"
+#include "ui/GuiInitialLoading.h"
+#include "engine/gui/CanvasGroup.h"
 
 namespace {
 
@@ -182,6 +184,24 @@ TEST_F(Startup, AFailingStepIsLoggedAndTheStartUpGoesOn) {
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "InitialLoadingProcess step 0 failed: no sleep setting"));
     EXPECT_EQ(core.LoadingState(), CommonState::Complete);
     EXPECT_EQ(core.GameProgressData().Energy, 5) << "the later steps still ran";
+}
+
+// The loading panel lives under the framework's root: it still covers the game after "Loading"
+// is gone, and fades out only on Complete.
+TEST_F(Startup, LoadingPanelOutlastsTheUnloadAndFadesOnComplete) {
+    Begin();
+    auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
+    ASSERT_NE(loading, nullptr);
+    auto* group = loading->GetGameObject().GetComponentInChildren<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    const auto panel = engine::MakeRef(group->GetGameObject());
+    TickUntil([] { return !engine::SceneManager::IsLoaded(game::GameScenes::Loading); });
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(group->Alpha, 1.0f) << "still covering: Complete has not come yet";
+    TickUntil([] { return !CoreManager::Instance()->IsLoadingProcess(); });
+    TickUntil([&] { return !panel->ActiveSelf(); }, 60);
+    EXPECT_LT(group->Alpha, 0.1f);
 }
 
 TEST_F(Startup, BrokenGameDataIsExplainedInTheDevicesLanguage) {
