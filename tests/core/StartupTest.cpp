@@ -15,12 +15,15 @@
 #include "core/CoreManager.h"
 #include "core/EventManager.h"
 #include "core/GameProgressData.h"
+#include "core/ObjectPoolEntry.h"
+#include "core/ObjectPoolManager.h"
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/io/Files.h"
 #include "engine/io/TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/object/Find.h"
+#include "engine/object/Resources.h"
 #include "engine/object/SceneManager.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
@@ -59,6 +62,9 @@ protected:
         engine::GameDataStore::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         game::GameScenes::RegisterAll();
+        // The shipped data preloads the touch effect; a bare pooled object stands in for its template.
+        engine::Resources::RegisterTemplate("Prefabs/Effect/ScreenTouchEffect",
+                                            [](engine::GameObject& root) { root.AddComponent<game::ObjectPoolEntry>(); });
     }
     ~Startup() override { engine::GameDataStore::ResetForTests(); }
 
@@ -136,6 +142,8 @@ TEST_F(Startup, ProgressAndStatesRunInOrderToTheGame) {
     Tick(10);
     EXPECT_EQ(engine::SceneManager::LoadedSceneNames(), std::vector<std::string>{game::GameScenes::InGame});
     EXPECT_EQ(CoreManager::Instance(), &core) << "the framework outlives the loading scene";
+    ASSERT_NE(game::ObjectPoolManager::Instance(), nullptr);
+    EXPECT_EQ(game::ObjectPoolManager::Instance()->Copies("ScreenTouchEffect").size(), 5u) << "preloaded";
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
 }
 

@@ -187,9 +187,19 @@ TEST_F(EventSystemTest, EventTriggerEntriesRunForTheirEvent) {
     trigger.AddTrigger(engine::EventTriggerType::PointerClick, [&](engine::PointerEventData& data) {
         calls.push_back("click@" + std::to_string(static_cast<int>(data.Position.x)));
     });
+    // A click callback that appends entries (moving the list in memory) while it runs: the new
+    // entries wait for the next click.
+    trigger.AddTrigger(engine::EventTriggerType::PointerClick, [&](engine::PointerEventData&) {
+        calls.push_back("grow");
+        for (int i = 0; i < 8; ++i)
+            trigger.AddTrigger(engine::EventTriggerType::PointerUp, [&](engine::PointerEventData&) { calls.push_back("up"); });
+    });
     Tick();
     Tap({100, 100});
-    EXPECT_EQ(calls, (std::vector<std::string>{"down", "click@100"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "click@100", "grow"}));
+    calls.clear();
+    Tap({100, 100});
+    EXPECT_EQ(calls.size(), 3u + 8u) << "eight ups from the first click, none yet from the second";
 }
 
 // An element freed while it is pressed takes no up and no click, and nothing reads it.
