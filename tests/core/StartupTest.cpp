@@ -30,6 +30,8 @@
 #include "engine/gui/EventSystem.h"
 #include "scenes/GameScenes.h"
 #include "ui/CommonLoadingProgress.h"
+#include "ui/GuiInitialLoading.h"
+#include "engine/gui/CanvasGroup.h"
 
 namespace {
 
@@ -89,6 +91,14 @@ protected:
         engine::GameDataStore::ResetForTests();
         engineInstance = std::make_unique<engine::Engine>(*platform);
         heard.clear();
+    }
+
+    // The files of the data folder, less the analytics client's log (whose first line arrives
+    // whenever the client's check answers).
+    std::set<std::string> PlayerFiles() const {
+        auto names = folder.Names();
+        names.erase("analytics.jsonl");
+        return names;
     }
 
     static inline std::vector<Heard> heard;
@@ -192,6 +202,24 @@ TEST_F(Startup, AFailingStepIsLoggedAndTheStartUpGoesOn) {
     EXPECT_EQ(core.GameProgressData().Energy, 5) << "the later steps still ran";
 }
 
+// The loading panel lives under the framework's root: it still covers the game after "Loading"
+// is gone, and fades out only on Complete.
+TEST_F(Startup, LoadingPanelOutlastsTheUnloadAndFadesOnComplete) {
+    Begin();
+    auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
+    ASSERT_NE(loading, nullptr);
+    auto* group = loading->GetGameObject().GetComponentInChildren<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    const auto panel = engine::MakeRef(group->GetGameObject());
+    TickUntil([] { return !engine::SceneManager::IsLoaded(game::GameScenes::Loading); });
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(group->Alpha, 1.0f) << "still covering: Complete has not come yet";
+    TickUntil([] { return !CoreManager::Instance()->IsLoadingProcess(); });
+    TickUntil([&] { return !panel->ActiveSelf(); }, 60);
+    EXPECT_LT(group->Alpha, 0.1f);
+}
+
 TEST_F(Startup, BrokenGameDataIsExplainedInTheDevicesLanguage) {
     testing_support::TempFolder assets;
     WriteFile(assets.Path() + "/gde_data.json", "{ \"cut\": ");
@@ -206,7 +234,7 @@ TEST_F(Startup, BrokenGameDataIsExplainedInTheDevicesLanguage) {
 
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (broken)"));
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "Korean");
-    EXPECT_EQ(bar->ErrorMessage(), "게임 데이터가 손상되어 게임을 시작할 수 없어요.\n게임을 다시 설치해 주세요.");
+    EXPECT_EQ(bar->ErrorMessage(), "게임 데이터가 손상되었어요.\n게임을 다시 설치한 뒤 시작해 주세요.");
 }
 
 TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
@@ -220,7 +248,7 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (missing)"));
     // The terms file went with the data folder; the reason still reads as a sentence.
     EXPECT_EQ(bar->ErrorMessage(), engine::Localization::GetTranslation(CoreManager::TERM_GAME_DATA_MISSING));
-    EXPECT_NE(bar->ErrorMessage().find("cannot start"), std::string::npos);
+    EXPECT_NE(bar->ErrorMessage().find("reinstall"), std::string::npos);
     EXPECT_TRUE(core.IsLoadingProcess());
     EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
     EXPECT_TRUE(folder.Names().empty()) << "nothing is written on zeroed settings";
@@ -229,8 +257,7 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
 TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     {
         CoreManager& core = RunToEnd();
-        // A first run writes none of the player's files by itself; the analytics client keeps its log.
-        EXPECT_EQ(folder.Names(), (std::set<std::string>{"analytics.jsonl"}));
+        EXPECT_TRUE(PlayerFiles().empty()) << "a first run writes nothing by itself";
         core.GameProgressData().MaxHeight = 12.5;
         core.GameProgressData().Energy = 2;
         core.SaveGame(false);
@@ -251,8 +278,7 @@ TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     EXPECT_EQ(core.GameProgressData().Energy, 2);
     EXPECT_FALSE(core.ConfigData().IsUseBGM);
     EXPECT_EQ(platform->SleepTimeouts, std::vector<engine::SleepTimeout>{engine::SleepTimeout::NeverSleep});
-    // Besides the analytics log of the run, nothing new is left in the data folder.
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"analytics.jsonl", "cf.txt", "save.json"}));
+    EXPECT_EQ(PlayerFiles(), (std::set<std::string>{"cf.txt", "save.json"}));
     EXPECT_EQ(ReadFile(folder.File("save.json")), save);
     EXPECT_EQ(ReadFile(folder.File("cf.txt")), config);
 }
