@@ -413,9 +413,10 @@ PanelGameMain& BuildGameMain(GameObject& parent, engine::RectTransform*& ignoreT
                                                          vec2(420.0f, 120.0f)),
                                                "0m", UiKit::SIZE_PLAY_HEIGHT, true, UiKit::WHITE,
                                                TextAnchor::MiddleCenter, 4.0f));
-    UiKit::TermLabel(UiKit::At("BestLabel", &object, TOP, vec2(-50.0f, -200.0f), vec2(200.0f, 40.0f)),
-                 ("Common/best"), UiKit::SIZE_SMALL, true, UiKit::YELLOW, TextAnchor::MiddleRight, 3.0f);
-    panel.SetTextHighDistance(&UiKit::Label(UiKit::At("Best", &object, TOP, vec2(70.0f, -200.0f), vec2(200.0f, 44.0f)),
+    // "BEST" ends just left of the middle and the best height starts just right of it.
+    UiKit::TermLabel(UiKit::At("BestLabel", &object, TOP, vec2(-106.0f, -200.0f), vec2(200.0f, 40.0f)),
+                 "Common/best", UiKit::SIZE_SMALL, true, UiKit::YELLOW, TextAnchor::MiddleRight, 3.0f);
+    panel.SetTextHighDistance(&UiKit::Label(UiKit::At("Best", &object, TOP, vec2(106.0f, -200.0f), vec2(200.0f, 44.0f)),
                                             "0m", UiKit::SIZE_BODY, true, UiKit::WHITE, TextAnchor::MiddleLeft, 3.0f));
     // The pause button sits in the top-left corner that presses in play leave alone.
     GameObject& area = UiKit::Element("IgnoreTouch", &object, TOP_LEFT, TOP_LEFT, TOP_LEFT, vec2(0.0f),
