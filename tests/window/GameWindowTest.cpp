@@ -1,15 +1,20 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "core/CoreManager.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioPackage.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/io/TempFolder.h"
 #include "engine/object/SceneManager.h"
@@ -23,6 +28,7 @@
 #include "game/GameManager.h"
 #include "game/Machine.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameSounds.h"
 
 namespace {
 
@@ -38,9 +44,30 @@ std::string FramesFolder() {
     return path.string();
 }
 
+// What the game plays goes through SDL's disk driver into this file (44.1 kHz, 16-bit stereo),
+// so the test can hear it and a person can play it back.
+std::string AudioFile() { return FramesFolder() + "/game_audio.raw"; }
+
+// The loudest sample of the recording from a byte offset on.
+int PeakFrom(std::uintmax_t offset) {
+    std::ifstream in(AudioFile(), std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(offset & ~std::uintmax_t{3}));
+    std::vector<int16_t> samples(4096);
+    int peak = 0;
+    while (in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2)) ||
+           in.gcount() > 0) {
+        const auto count = static_cast<size_t>(in.gcount()) / 2;
+        for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    }
+    return peak;
+}
+
 class GameWindow : public ::testing::Test {
 protected:
     static engine::SdlWindowSettings Settings() {
+        // Set before the platform opens its audio device.
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", AudioFile().c_str(), 1);
         engine::SdlWindowSettings settings;
         settings.VSync = false;
         return settings;
@@ -51,7 +78,11 @@ protected:
         engine::Application::SetPersistentDataPath(folder.Path());
         game::GameScenes::RegisterAll();
     }
-    ~GameWindow() override { engine::GameDataStore::ResetForTests(); }
+    ~GameWindow() override {
+        engine::GameDataStore::ResetForTests();
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
 
     bool TickUntil(const std::function<bool()>& condition, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -100,6 +131,7 @@ protected:
 
     void StartEngine() {
         engine = std::make_unique<engine::Engine>(platform);
+        game::GameSounds::Load();
         // One pass for the whole run writes the frame asked for, after everything is drawn.
         engine->AddRenderPass([this](engine::Painter&) {
             if (_framePath.empty()) return;
@@ -130,6 +162,7 @@ protected:
 TEST_F(GameWindow, PlaysAGameAndItsCollapse) {
     ASSERT_TRUE(platform.IsReady());
     StartEngine();
+    ASSERT_NE(engine::AudioPackage::Backend(), nullptr) << "the disk audio driver opened";
     engine::SceneManager::LoadScene(game::GameScenes::Loading);
     ASSERT_TRUE(TickUntil([] {
         auto* core = game::CoreManager::Instance();
@@ -168,13 +201,19 @@ TEST_F(GameWindow, PlaysAGameAndItsCollapse) {
     const auto bg = game::GameBg::Instance()->Background()->CurrentSetBg();
     EXPECT_NE(bg[0], 0) << "the scenery changed with the height";
 
-    // A miss: the tower falls apart.
+    // A miss: the tower falls apart, with a scream and a crash once the music has stopped.
     DropWhen([](float distance) { return distance > 1.5f; });
     ASSERT_TRUE(TickUntil([&] { return Game().GameState() == game::GameState::GameOver; }));
+    // A tenth of a second on, the music's last buffer has gone out.
+    const std::uintmax_t missAt = std::filesystem::file_size(AudioFile()) + 44100 * 4 / 10;
     for (int f = 0; f < 40; ++f) engine->Tick();
     SaveFrame("06_collapse");
     for (int f = 0; f < 30; ++f) engine->Tick();
     SaveFrame("06b_collapse_later");
+    const auto& played = engine::AudioPackage::PlayedSounds();
+    EXPECT_NE(std::find(played.begin(), played.end(), "SFX_Scream"), played.end());
+    EXPECT_NE(std::find(played.begin(), played.end(), "SFX_Crash"), played.end());
+    EXPECT_GT(PeakFrom(missAt), 3000) << "the collapse is heard";
     ASSERT_TRUE(TickUntil([&] { return !Game().IsGameOverProcessing(); }));
     for (int f = 0; f < 20; ++f) engine->Tick();
     SaveFrame("07_result");
