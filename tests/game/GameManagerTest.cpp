@@ -373,16 +373,46 @@ TEST_F(GameManagerTest, EnergyRechargesInTheLobbyAtExactlyOnePeriod) {
 }
 
 TEST_F(GameManagerTest, BackKeyAndPauseStopTheGame) {
+    static std::vector<bool> pauses;
+    pauses.clear();
+    game::EventManager::Instance()->AddListener(+[](game::EventPause& e) { pauses.push_back(e.isPause); });
+    auto* windows = game::CommonWindowManager::Instance();
+    auto back = [&] {
+        platform->PressBack();
+        Tick();
+    };
+
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false)) << "the lobby has no pause";
+
     StartGame();
     Game().GoPause();
     EXPECT_TRUE(Game().IsPaused());
     const float x = CraneX();
     Tick(10);
     EXPECT_EQ(CraneX(), x);
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false)) << "already at time scale 0";
     Game().GoResume();
     EXPECT_FALSE(Game().IsPaused());
     Tick(2);
     EXPECT_NE(CraneX(), x);
+
+    // In play the back key opens the pause window, which stops time until it closes.
+    back();
+    ASSERT_TRUE(windows->IsExistOpenedWindow(false));
+    EXPECT_TRUE(Game().IsPaused());
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false));
+    EXPECT_FALSE(Game().IsPaused());
+    Tick();
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
+
+    // Not after a game over.
+    Miss();
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false));
+    EXPECT_FALSE(Game().IsPaused());
 }
 
 } // namespace
