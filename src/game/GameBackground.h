@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class GameObject;
@@ -30,8 +31,6 @@ public:
     static constexpr int CLOUD_HIDE_ID = 5;
     // From this id on the shooting stars show.
     static constexpr int SHOOTING_STAR_FIRST_ID = 7;
-    // Reference pixels per world unit of the background pictures.
-    static constexpr float PIXELS_PER_UNIT = 100.0f;
 
     // Scene settings: the three slots (each a picture element; slot 0's rectangle is the step of
     // the strip) and the two effect layers.
@@ -54,7 +53,7 @@ private:
     void InitBackground();
     void SetNewBackground(const std::array<int, 3>& ids);
     void ActiveEffectByNewBg(int id);
-    void ShowPicture(size_t slot, const std::string& picture);
+    void ShowPicture(size_t slot, const engine::SpritePtr& picture);
 
     std::array<engine::Ref<engine::GameObject>, 3> _gameObjectBackgrounds;
     engine::Ref<engine::GameObject> _gameObjectEffectCloud;
