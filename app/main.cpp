@@ -2,7 +2,9 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/sdk/LeaderboardScreen.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameSounds.h"
 
 int main(int /*argc*/, char** /*argv*/) {
     engine::SdlPlatform platform;
@@ -11,7 +13,9 @@ int main(int /*argc*/, char** /*argv*/) {
         return 1;
     }
     engine::Engine engine(platform);
+    engine::sdk::InstallSystemScreens();
     game::GameScenes::RegisterAll();
+    game::GameSounds::Load();
     engine::SceneManager::LoadScene(game::GameScenes::Logo);
     return engine.Run();
 }

@@ -33,7 +33,9 @@ void ConfigData::ApplySleepMode() const {
                                                        : engine::SleepTimeout::NeverSleep);
 }
 
-void ConfigData::ApplyLanguage() const {
+void ConfigData::ApplyLanguage() const { ApplySystemLanguage(); }
+
+void ConfigData::ApplySystemLanguage() {
     const bool korean = engine::Application::SystemLanguage() == engine::SystemLanguage::Korean;
     engine::Localization::SetCurrentLanguage(korean ? "Korean" : "English");
 }

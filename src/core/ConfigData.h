@@ -38,6 +38,9 @@ public:
     // The display language follows the device, not the record: "Korean" on a Korean device,
     // else "English".
     void ApplyLanguage() const;
+    // The same choice before any settings exist: the start-up applies it first of all, so that
+    // even a start-up that stops early speaks the player's language.
+    static void ApplySystemLanguage();
 
     // The text of "cf.txt"; the volumes in their shortest float form (0.5, 1.0).
     std::string ToJsonText() const;

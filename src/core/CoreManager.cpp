@@ -14,10 +14,12 @@
 #include "data/GDESettingsData.h"
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
+#include "engine/i18n/Localization.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/Screen.h"
+#include "engine/sdk/Analytics.h"
 #include "engine/gui/EventSystem.h"
 #include "services/GameCenterManager.h"
 #include "ui/CommonLoadingProgress.h"
@@ -37,6 +39,26 @@ void RunStep(int step, Work&& work) {
     } catch (...) {
         engine::Log::Error("InitialLoadingProcess step " + std::to_string(step) + " failed");
     }
+}
+
+// The texts a stopped start-up shows. They usually come from the terms file, but the reason the
+// game cannot start must read well even when the data folder with that file is gone.
+void EnsureStartupTerms() {
+    struct BuiltIn {
+        const char* Term;
+        const char* English;
+        const char* Korean;
+    };
+    static const BuiltIn terms[] = {
+        {CoreManager::TERM_GAME_DATA_MISSING,
+         "The game data could not be found.\nPlease reinstall the game to play.",
+         "게임 데이터를 찾을 수 없어요.\n게임을 다시 설치한 뒤 시작해 주세요."},
+        {CoreManager::TERM_GAME_DATA_BROKEN,
+         "The game data is damaged.\nPlease reinstall the game to play.",
+         "게임 데이터가 손상되었어요.\n게임을 다시 설치한 뒤 시작해 주세요."},
+    };
+    for (const BuiltIn& t : terms)
+        if (!engine::Localization::HasTerm(t.Term)) engine::Localization::AddTerm(t.Term, t.English, t.Korean);
 }
 
 } // namespace
@@ -68,6 +90,12 @@ engine::Routine CoreManager::InitialLoadingProcess() {
     // Step 0: the application-wide records. Each piece is caught on its own, so that a device
     // refusing the sleep setting still gets its language. Without the application constants
     // and the game data nothing after them can run: the start-up stops there and says why.
+    // The terms and the display language come first: everything after may need to speak.
+    RunStep(0, [] {
+        if (engine::Localization::TermCount() == 0) engine::Localization::LoadDefaultTerms();
+    });
+    RunStep(0, [] { EnsureStartupTerms(); });
+    RunStep(0, [] { ::game::ConfigData::ApplySystemLanguage(); });
     RunStep(0, [this] { SetLoadingProgress(0); });
     RunStep(0, [this] { AssignLoadingState(CommonState::Start); });
     bool gameDataReady = false;
@@ -145,9 +173,11 @@ bool CoreManager::OpenGameData() {
 }
 
 void CoreManager::StopWithoutGameData() {
-    const std::string message = "The game data \"gde_data\" could not be read, so the game cannot start.";
-    engine::Log::Error(message);
-    if (CommonLoadingProgress* bar = _commonLoadingProgress.Get()) bar->ShowError(message);
+    const bool missing = !engine::Files::Exists(engine::Application::DataPath() + "/gde_data.json");
+    engine::Log::Error(std::string("The game data \"gde_data\" could not be read (") +
+                       (missing ? "missing" : "broken") + "), so the game cannot start.");
+    if (CommonLoadingProgress* bar = _commonLoadingProgress.Get())
+        bar->ShowError(engine::Localization::GetTranslation(missing ? TERM_GAME_DATA_MISSING : TERM_GAME_DATA_BROKEN));
 }
 
 std::optional<int> CoreManager::DragThresholdForDpi(float dpi) {
@@ -238,7 +268,38 @@ engine::Routine CoreManager::UnloadSceneProcess(std::string scene_name) {
     }
 }
 
-engine::Routine CoreManager::InitAnalytics() { co_await engine::NextFrame{}; }
+engine::Routine CoreManager::InitAnalytics() {
+    // The answer comes back on the main thread; the start-up does not wait for it. The ready
+    // handler goes through our handle, so an answer arriving after we are gone is dropped.
+    engine::sdk::Analytics::CheckAndFixDependenciesAsync(
+        [self = engine::MakeRef(*this)](engine::sdk::DependencyStatus status) {
+            if (CoreManager* core = self.Get()) core->OnAnalyticsReady(status);
+        });
+    co_await engine::NextFrame{};
+}
+
+void CoreManager::OnAnalyticsReady(engine::sdk::DependencyStatus dependencyStatus) {
+    if (dependencyStatus == engine::sdk::DependencyStatus::Available) {
+        engine::Log::Info("Analytics: the analytics client is available");
+        _isAnalyticsInited = true;
+        TrackEvent("ZRT_AppStart");
+    } else {
+        engine::Log::Error(std::string("Analytics: could not resolve all analytics dependencies: ") +
+                           engine::sdk::ToString(dependencyStatus));
+    }
+}
+
+void CoreManager::TrackEvent(const std::string& eventName) {
+    if (!_isAnalyticsInited) return;
+    engine::sdk::Analytics::LogEvent(eventName);
+}
+
+void CoreManager::TrackEvent(const std::string& eventName, const std::map<std::string, std::string>& parameterKVList) {
+    if (!_isAnalyticsInited) return;
+    std::vector<engine::sdk::AnalyticsParameter> parameters;
+    for (const auto& [key, value] : parameterKVList) parameters.push_back({key, value});
+    engine::sdk::Analytics::LogEvent(eventName, parameters);
+}
 
 void CoreManager::QuitApplicationAfter(float duration) {
     Invoke("QuitApplication", duration, [] { QuitApplication(); });

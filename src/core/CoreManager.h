@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@
 #include "engine/object/Ref.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Routine.h"
+
+namespace engine::sdk {
+enum class DependencyStatus;
+}
 
 namespace game {
 
@@ -42,6 +47,9 @@ public:
     // Largest "save.json", "cf.txt" or "dcf.txt" the game reads; a file above it is refused
     // like an unreadable one. Ours are well under a kilobyte.
     static constexpr std::size_t MAX_RECORD_FILE_BYTES = 1u << 20;
+    // The reasons a start-up without its game data shows on the loading screen.
+    static constexpr const char* TERM_GAME_DATA_MISSING = "Loading/error_game_data_missing";
+    static constexpr const char* TERM_GAME_DATA_BROKEN = "Loading/error_game_data_broken";
 
     CoreManager();
     ~CoreManager() override;
@@ -79,6 +87,11 @@ public:
     static void DeleteSaveData();
     static void DeleteDebugConfigData();
 
+    // Sends an analytics event once the analytics client is ready; before that it is dropped.
+    void TrackEvent(const std::string& eventName);
+    void TrackEvent(const std::string& eventName, const std::map<std::string, std::string>& parameterKVList);
+    bool IsAnalyticsInited() const { return _isAnalyticsInited; }
+
     // The drag threshold in pixels for a screen density: 0.5 cm, rounded to the nearest pixel
     // (ties to even). Nothing for a density that is not finite or gives no int: the event
     // system then keeps its default.
@@ -103,6 +116,7 @@ private:
     void SendEvent_LoadingToLobbyState(CommonState state);
     void SendEvent_NicknameChanged(const std::string& nickname);
     engine::Routine InitAnalytics();
+    void OnAnalyticsReady(engine::sdk::DependencyStatus status);
     engine::Routine LoadGameProcess();
     engine::Routine SaveGameProcess();
     static std::string GetSavePath();

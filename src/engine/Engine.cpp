@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "engine/system/Application.h"
+#include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Renderer.h"
+#include "engine/gui/EventSystem.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderList.h"
+#include "engine/sdk/SystemScreen.h"
 #include "engine/time/MainThreadQueue.h"
 
 namespace engine {
@@ -23,9 +27,11 @@ constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
 Engine::Engine(Platform& platform) : _platform(platform), _previous(CurrentEngine()) {
     CurrentEngine() = this;
+    _physics = std::make_unique<PhysicsWorld>();
     _objects = std::make_unique<ObjectRegistry>();
     _scenes = std::make_unique<SceneSystem>(*_objects);
     _routines = std::make_unique<RoutineScheduler>(_time);
+    _renderList = std::make_unique<RenderList>();
     MainThreadQueue::Clear();
 }
 
@@ -35,6 +41,7 @@ Engine::~Engine() {
     _routines.reset();
     _scenes.reset();
     _objects.reset();
+    _renderList.reset();
     MainThreadQueue::Clear();
     CurrentEngine() = _previous;
 }
@@ -54,14 +61,21 @@ void Engine::RunFixedSteps() {
         ++steps;
         _time.InFixedStep = true;
         _objects->RunFixedUpdate();
-        if (PhysicsStep) PhysicsStep(TimeState::FixedDeltaTime);
-        if (CollisionDispatch) CollisionDispatch();
+        _physics->Step(TimeState::FixedDeltaTime);
+        _physics->DispatchContacts();
         _time.InFixedStep = false;
     }
     if (_time.FixedAccumulator < 0.0f) _time.FixedAccumulator = 0.0f;
 }
 
 void Engine::Tick() {
+    // While a frame runs, scene switches wait for the scene phase.
+    struct InFrame {
+        SceneSystem& Scenes;
+        explicit InFrame(SceneSystem& scenes) : Scenes(scenes) { Scenes.SetInFrame(true); }
+        ~InFrame() { Scenes.SetInFrame(false); }
+    } inFrame(*_scenes);
+
     const float frameTime = std::min(_platform.NextFrameTime(Application::TargetFrameRate()), kMaximumDeltaTime);
     _time.FrameCount += 1;
     _time.UnscaledDeltaTime = frameTime;
@@ -76,11 +90,15 @@ void Engine::Tick() {
         if (e.Type == InputEventType::Quit) Application::Quit();
         if (e.Type == InputEventType::ApplicationPause || e.Type == InputEventType::ApplicationResume) {
             const bool paused = e.Type == InputEventType::ApplicationPause;
-            for (Component* c : _objects->FindObjectsOfType<Component>()) c->OnApplicationPause(paused);
+            for (Component* c : _objects->FindObjectsOfType<Component>()) {
+                Guarded("OnApplicationPause of '" + c->GetGameObject().Name + "'",
+                        [c, paused] { c->OnApplicationPause(paused); });
+            }
         }
     }
     _input.BeginFrame(_events, _platform.TouchSupported());
-    if (PointerDispatch) PointerDispatch();
+    _pointers.Dispatch();
+    sdk::SystemScreen::TakeInput(_input);
 
     // 2. Scene loads.
     _scenes->Advance();
@@ -99,15 +117,17 @@ void Engine::Tick() {
     _objects->RunLateUpdate();
 
     // 7. Rendering.
-    if (Renderer* renderer = _platform.GetRenderer()) {
-        renderer->Clear(ClearColor);
-        for (const auto& pass : _renderPasses) pass(*renderer);
+    _renderList->Prepare();
+    if (Painter* painter = _platform.GetPainter()) {
+        _renderList->Render(*painter, ClearColor);
+        for (const auto& pass : _renderPasses) Guarded("Render pass", [&pass, painter] { pass(*painter); });
         _platform.Present();
     }
 
     // 8. End of frame.
     _routines->RunEndOfFrame();
     _objects->FlushDestroyed();
+    _scenes->DropRetired();
 }
 
 int Engine::Run() {

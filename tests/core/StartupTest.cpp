@@ -18,12 +18,15 @@
 #include "core/CoreManager.h"
 #include "core/EventManager.h"
 #include "core/GameProgressData.h"
+#include "core/ObjectPoolEntry.h"
+#include "core/ObjectPoolManager.h"
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/io/Files.h"
 #include "engine/io/TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/object/Find.h"
+#include "engine/object/Resources.h"
 #include "engine/object/SceneManager.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
@@ -32,6 +35,8 @@
 #include "engine/platform/Screen.h"
 #include "scenes/GameScenes.h"
 #include "ui/CommonLoadingProgress.h"
+#include "ui/GuiInitialLoading.h"
+#include "engine/gui/CanvasGroup.h"
 
 namespace {
 
@@ -62,6 +67,9 @@ protected:
         engine::GameDataStore::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         game::GameScenes::RegisterAll();
+        // The shipped data preloads the touch effect; a bare pooled object stands in for its template.
+        engine::Resources::RegisterTemplate("Prefabs/Effect/ScreenTouchEffect",
+                                            [](engine::GameObject& root) { root.AddComponent<game::ObjectPoolEntry>(); });
     }
     ~Startup() override { engine::GameDataStore::ResetForTests(); }
 
@@ -88,6 +96,14 @@ protected:
         engine::GameDataStore::ResetForTests();
         engineInstance = std::make_unique<engine::Engine>(*platform);
         heard.clear();
+    }
+
+    // The files of the data folder, less the analytics client's log (whose first line arrives
+    // whenever the client's check answers).
+    std::set<std::string> PlayerFiles() const {
+        auto names = folder.Names();
+        names.erase("analytics.jsonl");
+        return names;
     }
 
     static inline std::vector<Heard> heard;
@@ -139,6 +155,8 @@ TEST_F(Startup, ProgressAndStatesRunInOrderToTheGame) {
     Tick(10);
     EXPECT_EQ(engine::SceneManager::LoadedSceneNames(), std::vector<std::string>{game::GameScenes::InGame});
     EXPECT_EQ(CoreManager::Instance(), &core) << "the framework outlives the loading scene";
+    ASSERT_NE(game::ObjectPoolManager::Instance(), nullptr);
+    EXPECT_EQ(game::ObjectPoolManager::Instance()->Copies("ScreenTouchEffect").size(), 5u) << "preloaded";
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
 }
 
@@ -210,6 +228,41 @@ TEST_F(Startup, AFailingStepIsLoggedAndTheStartUpGoesOn) {
     EXPECT_EQ(core.GameProgressData().Energy, 5) << "the later steps still ran";
 }
 
+// The loading panel lives under the framework's root: it still covers the game after "Loading"
+// is gone, and fades out only on Complete.
+TEST_F(Startup, LoadingPanelOutlastsTheUnloadAndFadesOnComplete) {
+    Begin();
+    auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
+    ASSERT_NE(loading, nullptr);
+    auto* group = loading->GetGameObject().GetComponentInChildren<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    const auto panel = engine::MakeRef(group->GetGameObject());
+    TickUntil([] { return !engine::SceneManager::IsLoaded(game::GameScenes::Loading); });
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(group->Alpha, 1.0f) << "still covering: Complete has not come yet";
+    TickUntil([] { return !CoreManager::Instance()->IsLoadingProcess(); });
+    TickUntil([&] { return !panel->ActiveSelf(); }, 60);
+    EXPECT_LT(group->Alpha, 0.1f);
+}
+
+TEST_F(Startup, BrokenGameDataIsExplainedInTheDevicesLanguage) {
+    testing_support::TempFolder assets;
+    WriteFile(assets.Path() + "/gde_data.json", "{ \"cut\": ");
+    std::filesystem::create_directories(assets.Path() + "/i18n");
+    std::filesystem::copy_file(std::string(CRITTER_ASSETS_DIR) + "/i18n/terms.json", assets.Path() + "/i18n/terms.json");
+    engine::Application::SetDataPath(assets.Path());
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
+    Begin();
+    auto* bar = engine::FindObjectOfType<game::CommonLoadingProgress>();
+    Tick(10);
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (broken)"));
+    EXPECT_EQ(engine::Localization::CurrentLanguage(), "Korean");
+    EXPECT_EQ(bar->ErrorMessage(), "게임 데이터가 손상되었어요.\n게임을 다시 설치한 뒤 시작해 주세요.");
+}
+
 TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
     testing_support::TempFolder emptyAssets;
     engine::Application::SetDataPath(emptyAssets.Path());
@@ -218,8 +271,10 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
     auto* bar = engine::FindObjectOfType<game::CommonLoadingProgress>();
     Tick(60);
 
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read"));
-    EXPECT_NE(bar->ErrorMessage().find("gde_data"), std::string::npos);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (missing)"));
+    // The terms file went with the data folder; the reason still reads as a sentence.
+    EXPECT_EQ(bar->ErrorMessage(), engine::Localization::GetTranslation(CoreManager::TERM_GAME_DATA_MISSING));
+    EXPECT_NE(bar->ErrorMessage().find("reinstall"), std::string::npos);
     EXPECT_TRUE(core.IsLoadingProcess());
     EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
     EXPECT_TRUE(folder.Names().empty()) << "nothing is written on zeroed settings";
@@ -228,7 +283,7 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
 TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     {
         CoreManager& core = RunToEnd();
-        EXPECT_TRUE(folder.Names().empty()) << "a first run writes nothing by itself";
+        EXPECT_TRUE(PlayerFiles().empty()) << "a first run writes nothing by itself";
         core.GameProgressData().MaxHeight = 12.5;
         core.GameProgressData().Energy = 2;
         core.SaveGame(false);
@@ -249,7 +304,7 @@ TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     EXPECT_EQ(core.GameProgressData().Energy, 2);
     EXPECT_FALSE(core.ConfigData().IsUseBGM);
     EXPECT_EQ(platform->SleepTimeouts, std::vector<engine::SleepTimeout>{engine::SleepTimeout::NeverSleep});
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"cf.txt", "save.json"}));
+    EXPECT_EQ(PlayerFiles(), (std::set<std::string>{"cf.txt", "save.json"}));
     EXPECT_EQ(ReadFile(folder.File("save.json")), save);
     EXPECT_EQ(ReadFile(folder.File("cf.txt")), config);
 }
@@ -426,7 +481,7 @@ TEST_F(StartupWithGameData, StopsWithTheSameMessageWhenTheSettingsOrTheTextAreUn
         Tick(60);
 
         EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read"));
-        EXPECT_EQ(bar->ErrorMessage(), "The game data \"gde_data\" could not be read, so the game cannot start.");
+        EXPECT_EQ(bar->ErrorMessage(), engine::Localization::GetTranslation(CoreManager::TERM_GAME_DATA_BROKEN));
         EXPECT_TRUE(core.IsLoadingProcess());
         EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
         for (const engine::LogEntry& entry : logs.Entries()) EXPECT_LT(entry.Message.size(), 400u);

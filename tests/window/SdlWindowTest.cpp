@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlPlatform.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Painter.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(SdlWindow, DrawsAFrameInPortraitAndReadsItBack) {
 
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
-    engine.AddRenderPass([&](engine::Renderer& renderer) {
+    engine.AddRenderPass([&](engine::Painter& renderer) {
         renderer.FillRect({0, 0, 100, 50}, engine::Color::FromBytes(250, 200, 0));
         width = renderer.Width();
         height = renderer.Height();

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderList.h"
 #include "engine/gui/RectTransform.h"
 
 namespace engine {
@@ -56,11 +57,11 @@ RectTransform& Canvas::GetRectTransform() const { return EnsureRectTransform(Get
 
 void Canvas::Awake() {
     EnsureRectTransform(GetGameObject());
+    if (RenderList* list = RenderList::Current()) list->Register(*this);
     Refresh();
 }
 
 void Canvas::OnEnable() { Refresh(); }
-void Canvas::LateUpdate() { Refresh(); }
 
 void Canvas::Refresh() {
     if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;

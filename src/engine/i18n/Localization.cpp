@@ -1,11 +1,13 @@
 #include "engine/i18n/Localization.h"
 
-#include <fstream>
-#include <sstream>
+#include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Files.h"
 #include "engine/log/Log.h"
+#include "engine/system/Application.h"
 
 namespace engine {
 
@@ -16,52 +18,97 @@ struct Term {
 };
 
 struct LocalizationState {
-    std::string language = "English";
-    std::unordered_map<std::string, Term> terms;
+    std::string language = Localization::ENGLISH;
+    std::map<std::string, Term, std::less<>> terms;
+    std::set<std::string, std::less<>> reportedMissing;
 };
 
 LocalizationState& State() {
     static LocalizationState state;
     return state;
 }
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
 } // namespace
 
-void Localization::SetCurrentLanguage(const std::string& language) { State().language = language; }
+bool Localization::SetCurrentLanguage(std::string_view language) {
+    if (language != ENGLISH && language != KOREAN) {
+        Log::Warning("Localization: no language named \"" + std::string(language) + "\"; staying in " +
+                     State().language);
+        return false;
+    }
+    State().language = std::string(language);
+    return true;
+}
+
 const std::string& Localization::CurrentLanguage() { return State().language; }
 
+const std::vector<std::string>& Localization::Languages() {
+    static const std::vector<std::string> languages{ENGLISH, KOREAN};
+    return languages;
+}
+
+bool Localization::LoadDefaultTerms() { return LoadTerms(Application::DataPath() + "/" + TERMS_FILE); }
+
 bool Localization::LoadTerms(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto text = Files::ReadAll(path);
+    if (!text) {
         Log::Error("Localization: cannot read " + path);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    return LoadTermsText(*text, path);
+}
+
+bool Localization::LoadTermsText(const std::string& jsonText, const std::string& sourceName) {
+    const auto json = nlohmann::json::parse(jsonText, nullptr, false);
     if (!json.is_object()) {
-        Log::Error("Localization: " + path + " is not a JSON object");
+        Log::Error("Localization: " + sourceName + " is not a JSON object of terms");
         return false;
     }
     for (const auto& [key, value] : json.items()) {
-        if (!value.is_object()) continue;
-        AddTerm(key, value.value("English", std::string()), value.value("Korean", std::string()));
+        if (!value.is_object()) {
+            Log::Warning("Localization: term \"" + key + "\" of " + sourceName + " is not an object; skipped");
+            continue;
+        }
+        const auto text = [&](const char* language) {
+            const auto it = value.find(language);
+            return it != value.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        AddTerm(key, text(ENGLISH), text(KOREAN));
     }
     return true;
 }
 
 void Localization::AddTerm(const std::string& term, const std::string& english, const std::string& korean) {
-    State().terms[term] = Term{english, korean};
+    State().terms.insert_or_assign(term, Term{english, korean});
 }
 
-std::string Localization::GetTranslation(const std::string& term) {
-    const auto& s = State();
+std::string Localization::GetTranslation(std::string_view term) {
+    auto& s = State();
     const auto it = s.terms.find(term);
-    if (it == s.terms.end()) return term;
-    const std::string& text = s.language == "Korean" ? it->second.Korean : it->second.English;
+    if (it == s.terms.end()) {
+        if (s.reportedMissing.insert(std::string(term)).second)
+            Log::Warning("Localization: missing term \"" + std::string(term) + "\"");
+        return std::string(term);
+    }
+    const std::string& text = s.language == KOREAN ? it->second.Korean : it->second.English;
     return text.empty() ? it->second.English : text;
 }
 
-bool Localization::HasTerm(const std::string& term) { return State().terms.count(term) != 0; }
+std::string Localization::GetTranslation(std::string_view term,
+                                         const std::vector<std::pair<std::string, std::string>>& placeholders) {
+    std::string text = GetTranslation(term);
+    for (const auto& [name, value] : placeholders) ReplaceAll(text, name, value);
+    return text;
+}
+
+bool Localization::HasTerm(std::string_view term) { return State().terms.find(term) != State().terms.end(); }
+
+size_t Localization::TermCount() { return State().terms.size(); }
 
 void Localization::ResetForTests() { State() = LocalizationState{}; }
 

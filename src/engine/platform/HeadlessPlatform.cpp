@@ -11,6 +11,18 @@ void HeadlessPlatform::PollEvents(std::vector<InputEvent>& events) {
     _queued.clear();
 }
 
+Painter* HeadlessPlatform::GetPainter() { return _recording.get(); }
+
+void HeadlessPlatform::SetScreen(ScreenInfo screen) {
+    _screen = screen;
+    if (_recording) _recording->SetSize(screen.Width, screen.Height);
+}
+
+RecordingPainter& HeadlessPlatform::UseRecordingPainter() {
+    if (!_recording) _recording = std::make_unique<RecordingPainter>(_screen.Width, _screen.Height);
+    return *_recording;
+}
+
 float HeadlessPlatform::NextFrameTime(int /*targetFrameRate*/) { return _frameTime; }
 
 void HeadlessPlatform::PressMouse(glm::vec2 position, int button) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/system/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RecordingPainter.h"
 
 namespace engine {
 
@@ -19,7 +21,8 @@ public:
     float NextFrameTime(int targetFrameRate) override;
     bool TouchSupported() const override { return _touchSupported; }
     ScreenInfo Screen() const override { return _screen; }
-    Renderer* GetRenderer() override { return nullptr; }
+    // Nothing, unless a test asked for the recording painter.
+    Painter* GetPainter() override;
     void Present() override {}
 
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
@@ -38,7 +41,12 @@ public:
 
     void SetFrameTime(float seconds) { _frameTime = seconds; }
     void SetTouchSupported(bool supported) { _touchSupported = supported; }
-    void SetScreen(ScreenInfo screen) { _screen = screen; }
+    void SetScreen(ScreenInfo screen);
+
+    // From now on frames are painted into a recording painter of the screen's size: the list of
+    // what each frame would draw.
+    RecordingPainter& UseRecordingPainter();
+    RecordingPainter* Recording() const { return _recording.get(); }
 
     std::vector<std::string> OpenedUrls;
     std::vector<SleepTimeout> SleepTimeouts;
@@ -49,6 +57,7 @@ private:
     bool _touchSupported = false;
     ScreenInfo _screen;
     std::vector<InputEvent> _queued;
+    std::unique_ptr<RecordingPainter> _recording;
 };
 
 } // namespace engine

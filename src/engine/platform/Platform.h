@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Renderer;
+class Painter;
 
 // What the frame loop needs from the machine it runs on: events, frame time, a screen and a
 // place to draw. The SDL platform opens a window; the headless one runs tests.
@@ -22,7 +22,7 @@ public:
     virtual bool TouchSupported() const = 0;
     virtual ScreenInfo Screen() const = 0;
     // None when nothing is drawn.
-    virtual Renderer* GetRenderer() = 0;
+    virtual Painter* GetPainter() = 0;
     virtual void Present() = 0;
 };
 

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioPackage.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/log/Log.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlPainter.h"
 
 namespace engine {
 
@@ -51,7 +53,7 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
         _window = nullptr;
         return;
     }
-    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer);
+    _painter = std::make_unique<SdlPainter>(_sdlRenderer);
 
     if (char* pref = SDL_GetPrefPath(settings.Organisation.c_str(), settings.AppName.c_str())) {
         Application::SetPersistentDataPath(pref);
@@ -64,12 +66,18 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
     Application::SetPlatform(RuntimePlatform::IPhonePlayer);
 #endif
     Application::SetBackend(this);
+    // Sound fails soft: without a device the audio package stays silent and the game runs on.
+    _audio = std::make_unique<SdlAudioBackend>();
+    if (_audio->IsReady()) AudioPackage::SetBackend(_audio.get());
+    else _audio.reset();
     _lastCounter = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (_audio) AudioPackage::SetBackend(nullptr);
+    _audio.reset();
     Application::SetBackend(nullptr);
-    _renderer.reset();
+    _painter.reset();
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
@@ -159,10 +167,13 @@ ScreenInfo SdlPlatform::Screen() const {
     return info;
 }
 
-Renderer* SdlPlatform::GetRenderer() { return _renderer.get(); }
+Painter* SdlPlatform::GetPainter() { return _painter.get(); }
+
+bool SdlPlatform::SaveFrame(const std::string& path) { return _painter && _painter->SavePng(path); }
 
 void SdlPlatform::Present() {
     if (_sdlRenderer) SDL_RenderPresent(_sdlRenderer);
+    if (_painter) _painter->EndFrame();
 }
 
 void SdlPlatform::OpenUrl(const std::string& url) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/system/Application.h"
 #include "engine/platform/Platform.h"
 
@@ -12,7 +13,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
-class SdlRenderer;
+class SdlPainter;
 
 struct SdlWindowSettings {
     std::string Title = "Critter Crane";
@@ -33,12 +34,15 @@ public:
 
     // False when SDL or the window could not be set up (the reason is logged).
     bool IsReady() const { return _window != nullptr; }
+    SDL_Window* NativeWindow() const { return _window; }
 
     void PollEvents(std::vector<InputEvent>& events) override;
     float NextFrameTime(int targetFrameRate) override;
     bool TouchSupported() const override;
     ScreenInfo Screen() const override;
-    Renderer* GetRenderer() override;
+    Painter* GetPainter() override;
+    // Writes the frame being drawn as a PNG file; call it from a render pass, before presenting.
+    bool SaveFrame(const std::string& path);
     void Present() override;
 
     void OpenUrl(const std::string& url) override;
@@ -50,9 +54,11 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
-    std::unique_ptr<SdlRenderer> _renderer;
+    std::unique_ptr<SdlPainter> _painter;
     bool _vsync = true;
     uint64_t _lastCounter = 0;
+    // Installed into the audio package when a device opened; without one the game is silent.
+    std::unique_ptr<SdlAudioBackend> _audio;
 };
 
 } // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/SortingLayer.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+struct LayerState {
+    std::vector<std::string> Names{SortingLayer::DEFAULT};
+    std::set<std::string, std::less<>> Warned;
+};
+LayerState& State() {
+    static LayerState state;
+    return state;
+}
+} // namespace
+
+void SortingLayer::Define(std::vector<std::string> names) {
+    if (std::find(names.begin(), names.end(), DEFAULT) == names.end()) names.insert(names.begin(), DEFAULT);
+    State().Names = std::move(names);
+}
+
+int SortingLayer::ValueOf(std::string_view name) {
+    const auto& names = State().Names;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<int>(i);
+    if (State().Warned.insert(std::string(name)).second)
+        Log::Warning("Sorting layer '" + std::string(name) + "' is not defined; drawn on Default");
+    return ValueOf(DEFAULT);
+}
+
+const std::vector<std::string>& SortingLayer::Names() { return State().Names; }
+
+void SortingLayer::ResetForTests() { State() = LayerState{}; }
+
+} // namespace engine

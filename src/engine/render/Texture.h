@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+struct SDL_Surface;
+
+namespace engine {
+
+enum class PictureFormat { Svg, Png };
+
+// A picture from a file under the assets folder: an SVG, drawn crisply at any size, or a PNG
+// bitmap. Loading reads and checks the file once; the pixels are made when the picture is first
+// drawn at a size. An SVG is rasterised per pixel size it is drawn at and the result kept, so a
+// frame that draws it at the same size again rasterises nothing; a PNG is decoded once.
+//
+// Pictures are shared: Load gives the same picture for the same path while anyone holds it.
+class Texture {
+public:
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // A path relative to the assets folder, or absolute. None (logged) when the file is missing
+    // or not a picture.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    // A picture from SVG text in memory (tests, generated art); the name is what records show.
+    static std::shared_ptr<Texture> FromSvgText(std::string name, std::string svg);
+    // A plain white picture of the given size (a solid image without a sprite).
+    static std::shared_ptr<Texture> White();
+
+    const std::string& Name() const { return _name; }
+    PictureFormat Format() const { return _format; }
+    // The picture's own size in pixels: an SVG's width and height (or view box), a PNG's pixels.
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    // Unique for the run; painters key their caches by it.
+    uint64_t Id() const { return _id; }
+
+    // The pixels at a drawn size (an SVG at exactly that size, a PNG at its own size), made on
+    // first use and kept. Null when the picture cannot be decoded (logged once).
+    SDL_Surface* Raster(int width, int height) const;
+    // How often pixels were made for this picture (rasterisations and decodes).
+    int RasterCount() const { return _rasterCount; }
+    // Drops the kept pixels of sizes other than the given one (after a resize).
+    void KeepOnly(int width, int height) const;
+
+    // How often any picture made pixels, for tests and benchmarks.
+    static int64_t TotalRasterCount();
+
+private:
+    Texture() = default;
+    struct SurfaceFree {
+        void operator()(SDL_Surface* surface) const;
+    };
+    using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+    struct Kept {
+        Surface Pixels;
+        uint64_t LastUse = 0;
+    };
+
+    std::string _name;
+    std::string _path;
+    std::string _svgText;
+    PictureFormat _format = PictureFormat::Png;
+    int _width = 0;
+    int _height = 0;
+    uint64_t _id = 0;
+    mutable std::map<std::pair<int, int>, Kept> _rasters;
+    mutable uint64_t _uses = 0;
+    mutable int _rasterCount = 0;
+    mutable bool _failed = false;
+};
+
+// Part of a picture used as one image: its rectangle in the picture's pixels (origin at the lower
+// left), its pivot as a fraction of that rectangle, and how many pixels make one world unit when
+// it is drawn in the world.
+class Sprite {
+public:
+    Sprite(std::shared_ptr<Texture> texture, glm::vec4 rect, glm::vec2 pivot = glm::vec2(0.5f),
+           float pixelsPerUnit = 100.0f);
+
+    // The whole picture of a file, pivot at its centre. None (logged) when the picture is missing.
+    static std::shared_ptr<Sprite> Load(const std::string& path, float pixelsPerUnit = 100.0f,
+                                        glm::vec2 pivot = glm::vec2(0.5f));
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,
+                                               glm::vec2 pivot = glm::vec2(0.5f));
+
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+    // x, y, width, height in the picture's pixels.
+    glm::vec4 PixelRect() const { return _rect; }
+    // The rectangle as fractions of the picture (what a draw request's source is).
+    glm::vec4 UvRect() const;
+    glm::vec2 Pivot() const { return _pivot; }
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    // Its size in world units.
+    glm::vec2 WorldSize() const { return glm::vec2(_rect.z, _rect.w) / _pixelsPerUnit; }
+    const std::string& Name() const;
+
+private:
+    std::shared_ptr<Texture> _texture;
+    glm::vec4 _rect;
+    glm::vec2 _pivot;
+    float _pixelsPerUnit;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace engine
