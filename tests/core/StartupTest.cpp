@@ -503,7 +503,7 @@ TEST_F(Startup, ALeftoverTemporarySaveIsRemoved) {
     stored.Energy = 3;
     WriteFile(folder.File("save.json"), stored.ToJsonText());
     CoreManager& core = RunToEnd();
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"save.json"});
+    EXPECT_EQ(PlayerFiles(), std::set<std::string>{"save.json"});
     EXPECT_EQ(core.GameProgressData().Energy, 3) << "the whole file is read, not the leftover";
 }
 
@@ -516,7 +516,7 @@ TEST_F(Startup, AFailedSaveIsLoggedAndTheNextRequestWrites) {
     Tick();
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "SaveString"));
     EXPECT_FALSE(core.IsSavingProcess());
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"save.json"}) << "no temporary file is left";
+    EXPECT_EQ(PlayerFiles(), std::set<std::string>{"save.json"}) << "no temporary file is left";
 
     std::filesystem::remove(folder.File("save.json"));
     core.SaveGame(false);
@@ -555,14 +555,14 @@ TEST_F(Startup, DebugFlagsStartAtZeroAndAreWrittenAndReadOnRequest) {
 
 TEST_F(Startup, DeletingTheSaveDataRemovesTheKeptAsideFileToo) {
     CoreManager::DeleteSaveData(); // no file: nothing happens
-    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_TRUE(PlayerFiles().empty());
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
 
     WriteFile(folder.File("save.json"), "{}");
     WriteFile(folder.File("save.json.bad"), "{");
     WriteFile(folder.File("cf.txt"), "{}");
     CoreManager::DeleteSaveData();
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"cf.txt"}) << "the settings file is never deleted";
+    EXPECT_EQ(PlayerFiles(), std::set<std::string>{"cf.txt"}) << "the settings file is never deleted";
 }
 
 } // namespace
