@@ -23,6 +23,7 @@
 #include "game/GameManager.h"
 #include "scenes/GameScenes.h"
 #include "ui/CommonWindowManager.h"
+#include "ui/GuiInitialLoading.h"
 #include "ui/GuiManager.h"
 #include "ui/PanelGameMain.h"
 #include "ui/PanelLobbyMain.h"
@@ -154,6 +155,12 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
         auto* core = game::CoreManager::Instance();
         auto* lobby = engine::FindObjectOfType<game::PanelLobbyMain>();
         return core && !core->IsLoadingProcess() && lobby && lobby->GetGameObject().ActiveInHierarchy();
+    }));
+    // The loading panel takes every tap until it has faded out.
+    ASSERT_TRUE(TickUntil([] {
+        auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
+        engine::GameObject* panel = loading ? loading->GetGameObject().FindChild("Panel") : nullptr;
+        return !panel || !panel->ActiveSelf();
     }));
     Shoot("01-lobby");
 
