@@ -228,12 +228,14 @@ void AddCloudDrift(engine::GameObject& object, float x, float y, float phase) {
 }
 
 void BuildCloudLayer(engine::GameObject& layer) {
+    // At height 0 the layer's lower copy shows from y 10 to 24; the clouds leave out 7 to 16 so
+    // that none lies on the meadow in front of the village.
     static const std::array<LayerSprite, 6> clouds = {{{"effects/cloud_1.svg", -2.2f, 2.0f, 1.0f, 0.9f},
-                                                        {"effects/cloud_2.svg", 2.4f, 7.5f, 1.0f, 0.85f},
-                                                        {"effects/cloud_3.svg", -0.8f, 12.5f, 1.0f, 0.8f},
-                                                        {"effects/cloud_1.svg", 1.9f, 17.5f, 0.8f, 0.85f},
-                                                        {"effects/cloud_3.svg", -2.6f, 22.0f, 1.2f, 0.9f},
-                                                        {"effects/cloud_2.svg", 0.6f, 26.5f, 0.9f, 0.8f}}};
+                                                        {"effects/cloud_2.svg", 2.4f, 6.5f, 1.0f, 0.85f},
+                                                        {"effects/cloud_3.svg", -0.8f, 16.5f, 1.0f, 0.8f},
+                                                        {"effects/cloud_1.svg", 1.9f, 20.5f, 0.8f, 0.85f},
+                                                        {"effects/cloud_3.svg", -2.6f, 24.5f, 1.2f, 0.9f},
+                                                        {"effects/cloud_2.svg", 0.6f, 28.5f, 0.9f, 0.8f}}};
     int index = 0;
     for (const LayerSprite& cloud : clouds) {
         for (float copy : {0.0f, -GameBackground::CLOUD_PERIOD}) {
