@@ -28,6 +28,7 @@
 #include "game/GameManager.h"
 #include "game/Machine.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/PictureWarmUp.h"
 
 namespace game {
 
@@ -340,6 +341,11 @@ void InGameScene::Build(engine::Scene& scene) {
         picture.SortingLayerName = LAYER_BACKGROUND;
         slots[static_cast<size_t>(i)] = &slot;
     }
+    // Every background is rasterised at its drawn size in the first frames of the lobby, so that
+    // none costs a frame of its own when the growing tower brings it into view.
+    std::vector<engine::SpritePtr> pictures;
+    for (const BackgroundData& record : records) pictures.push_back(record.SpriteBackground);
+    bgHolder.AddComponent<PictureWarmUp>().SetPictures(std::move(pictures), {viewWidth, slotHeight});
     engine::GameObject& clouds = engine::CreateGameObject("EffectCloud", &bgHolder);
     clouds.GetTransform().SetPosition({0.0f, 2.0f * halfHeight, 400.0f});
     BuildCloudLayer(clouds);
