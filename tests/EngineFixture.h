@@ -20,6 +20,7 @@
 #include "engine/sdk/GamesService.h"
 #include "engine/sdk/RewardedAds.h"
 #include "engine/system/Application.h"
+#include "services/ServiceSettings.h"
 
 namespace testing_support {
 
@@ -37,6 +38,11 @@ inline void ResetStaticRegistries() {
     engine::EventSystem::ResetForTests();
     engine::GameDataStore::ResetForTests();
     game::SingletonSlots::ResetAllForTests();
+    // The outside services keep threads and state of their own.
+    engine::sdk::AdsSdk::ResetForTests();
+    engine::sdk::GamesService::ResetForTests();
+    engine::sdk::Analytics::ResetForTests();
+    game::ServiceSettings::ResetForTests();
 }
 
 // A headless engine with a fixed frame time, fresh for each test.
@@ -44,7 +50,6 @@ class EngineTest : public ::testing::Test {
 protected:
     explicit EngineTest(float frameTime = 1.0f / 60.0f) {
         ResetStaticRegistries();
-        ResetServices();
         platform = std::make_unique<engine::HeadlessPlatform>(frameTime);
         engineInstance = std::make_unique<engine::Engine>(*platform);
     }
@@ -52,14 +57,6 @@ protected:
         engineInstance.reset();
         platform.reset();
         ResetStaticRegistries();
-        ResetServices();
-    }
-
-    // The outside services keep threads and state of their own; each test starts them anew.
-    static void ResetServices() {
-        engine::sdk::AdsSdk::ResetForTests();
-        engine::sdk::GamesService::ResetForTests();
-        engine::sdk::Analytics::ResetForTests();
     }
 
     void Tick(int frames = 1) {

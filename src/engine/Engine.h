@@ -23,7 +23,9 @@ class RenderList;
 //   1. Platform events become input (touches begun, mouse buttons down and up, the back key);
 //      pause and resume reach every component (OnApplicationPause); then the engine's pointer
 //      dispatcher hands the frame's pointer input to the current event system, which routes it
-//      to the topmost element, walking the render list's drawing order backwards.
+//      to the topmost element, walking the render list's drawing order backwards. While a
+//      screen of an outside service is open (an ad, the leaderboard: engine/sdk/SystemScreen.h)
+//      the back key goes to it and the rest of the frame's input is withheld from the game.
 //   2. The scene phase: scene loads and unloads in progress advance, and every scene switch
 //      asked for since the last one is applied here (see SceneSystem). Objects of a scene that
 //      goes are freed in phase 8.
@@ -71,7 +73,7 @@ public:
     Platform& GetPlatform() { return _platform; }
     PointerDispatcher& Pointers() { return _pointers; }
 
-    // Hooks the later layers plug into (drawing).
+    // The hook drawing plugs into after the render list (window tests read pixels there).
     RenderList& Drawing() { return *_renderList; }
     using RenderPass = std::function<void(Painter&)>;
     void AddRenderPass(RenderPass pass) { _renderPasses.push_back(std::move(pass)); }

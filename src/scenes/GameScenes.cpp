@@ -1,13 +1,15 @@
 #include "scenes/GameScenes.h"
+#include "scenes/DebugConsoleScene.h"
 #include "scenes/InGameScene.h"
 #include "scenes/InterfaceScene.h"
+
+#include "scenes/LoadingScreens.h"
 
 #include "core/CommonScene.h"
 #include "core/CoreManager.h"
 #include "core/CustomEventManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/Loader.h"
 #include "core/ObjectPoolManager.h"
 #include "core/ResourceManager.h"
 #include "engine/object/GameObject.h"
@@ -18,31 +20,27 @@
 #include "services/GameCenterManager.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/CommonWindowManager.h"
-#include "ui/GuiLogo.h"
 
 namespace game {
 
 namespace {
 
-void BuildLogo(engine::Scene& scene) {
-    auto& logo = scene.CreateGameObject("Logo");
-    logo.AddComponent<Loader>();
-    logo.AddComponent<GuiLogo>().TorvalineLogoTimeSeconds = 1.0f;
-}
+void BuildLogo(engine::Scene& scene) { LoadingScreens::BuildLogo(scene, 1.0f); }
 
 void BuildLoading(engine::Scene& scene) {
-    auto& screen = scene.CreateGameObject("LoadingScreen");
-    auto& bar = screen.AddComponent<CommonLoadingProgress>();
-
     // The framework's root: it survives the unload of this scene and lives for the whole run.
+    // The loading panel sits under it, so that it can fade out after "Loading" is gone.
     auto& root = scene.CreateGameObject("Framework");
     root.AddComponent<CommonScene>();
+    auto& bar = LoadingScreens::BuildLoadingPanel(root);
     // The bus and its first listener come before CoreManager, so that the first loading state
     // sent in CoreManager's first frame has someone to hear it.
     root.AddComponent<EventManager>();
     root.AddComponent<CustomEventManager>();
     root.AddComponent<CoreManager>().SetCommonLoadingProgress(&bar);
-    InterfaceScene::BuildFramework(root, root.AddComponent<CommonWindowManager>());
+    auto& windowManager = root.AddComponent<CommonWindowManager>();
+    InterfaceScene::BuildFramework(root, windowManager);
+    DebugConsoleScene::Build(root, windowManager);
     root.AddComponent<DataManager>();
     root.AddComponent<ResourceManager>().SetBackgroundDataList(InGameScene::BackgroundRecords());
     root.AddComponent<ObjectPoolManager>();

@@ -12,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
 #include "engine/object/SceneManager.h"
+#include "engine/render/Painter.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ TEST_F(Boundaries, WhatGameCodeThrowsFromPauseStaysInsideTheFrame) {
     auto& first = engine::CreateGameObject("First").AddComponent<Pauser>();
     auto& second = engine::CreateGameObject("Second").AddComponent<Pauser>();
     first.ThrowOnPause = true;
+
     engine::LogCapture log;
     engine::InputEvent pause;
     pause.Type = engine::InputEventType::ApplicationPause;
@@ -40,6 +42,17 @@ TEST_F(Boundaries, WhatGameCodeThrowsFromPauseStaysInsideTheFrame) {
     EXPECT_EQ(second.Pauses, 1) << "the one after the thrower still hears it";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnApplicationPause of 'First' failed"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(Boundaries, ARenderPassThatThrowsIsLoggedAndTheNextPassStillDraws) {
+    platform->UseRecordingPainter();
+    int later = 0;
+    engineInstance->AddRenderPass([](engine::Painter&) { throw 1; });
+    engineInstance->AddRenderPass([&](engine::Painter&) { ++later; });
+    engine::LogCapture log;
+    EXPECT_NO_THROW(Tick(2));
+    EXPECT_EQ(later, 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
 }
 
 struct Dispatched : engine::EventSystem {};

@@ -13,6 +13,11 @@
 #include "game/GameBackground.h"
 #include "game/GameBg.h"
 #include "game/StackRules.h"
+#include "engine/gui/EventSystem.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/render/Camera.h"
+#include "scenes/InGameScene.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/WindowNewRecord.h"
 
@@ -373,16 +378,206 @@ TEST_F(GameManagerTest, EnergyRechargesInTheLobbyAtExactlyOnePeriod) {
 }
 
 TEST_F(GameManagerTest, BackKeyAndPauseStopTheGame) {
+    static std::vector<bool> pauses;
+    pauses.clear();
+    game::EventManager::Instance()->AddListener(+[](game::EventPause& e) { pauses.push_back(e.isPause); });
+    auto* windows = game::CommonWindowManager::Instance();
+    auto back = [&] {
+        platform->PressBack();
+        Tick();
+    };
+
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false)) << "the lobby has no pause";
+
     StartGame();
     Game().GoPause();
     EXPECT_TRUE(Game().IsPaused());
     const float x = CraneX();
     Tick(10);
     EXPECT_EQ(CraneX(), x);
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false)) << "already at time scale 0";
     Game().GoResume();
     EXPECT_FALSE(Game().IsPaused());
     Tick(2);
     EXPECT_NE(CraneX(), x);
+
+    // In play the back key opens the pause window, which stops time until it closes.
+    back();
+    ASSERT_TRUE(windows->IsExistOpenedWindow(false));
+    EXPECT_TRUE(Game().IsPaused());
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false));
+    EXPECT_FALSE(Game().IsPaused());
+    Tick();
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
+
+    // Not after a game over.
+    Miss();
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false));
+    EXPECT_FALSE(Game().IsPaused());
+}
+
+} // namespace
+
+namespace {
+
+// The play column on screens other than 9:16 (which the fixture's own screen is): a wider screen
+// plays in a centred 9:16 column, a narrower one uses its whole width. The view is 12.8 units high, so six animals of 1.2
+// always fit and the scale stays 1.
+struct ScreenCase {
+    int Width, Height;
+    float HalfColumn; // half the column's width in world units
+};
+
+class PlayColumn : public testing_support::GameTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(PlayColumn, FitsTheCraneLimitsToTheColumn) {
+    const ScreenCase c = GetParam();
+    platform->SetScreen(engine::ScreenInfo{c.Width, c.Height, 160.0f,
+                                           {0.0f, 0.0f, static_cast<float>(c.Width), static_cast<float>(c.Height)}});
+    Boot();
+    SkipTutorial();
+    EXPECT_EQ(Game().BaseAnimalScale(), 1.0f);
+    const float margin = 0.3f * Game().AnimalSize().x;
+    EXPECT_NEAR(Game().CraneMoveLimitLeft(), -c.HalfColumn + margin, 1e-3f);
+    EXPECT_NEAR(Game().CraneMoveLimitRight(), c.HalfColumn - margin, 1e-3f);
+
+    // The crane hangs in the middle, six animal heights above the bottom edge, and swings
+    // between the limits.
+    StartGame();
+    EXPECT_NEAR(Game().CraneBaseHeight(), -6.4f + 6.0f * 1.2f, 1e-3f);
+    float lowest = CraneX(), highest = CraneX();
+    for (int i = 0; i < 150; ++i) {
+        Tick();
+        lowest = std::min(lowest, CraneX());
+        highest = std::max(highest, CraneX());
+    }
+    EXPECT_FLOAT_EQ(lowest, Game().CraneMoveLimitLeft());
+    EXPECT_FLOAT_EQ(highest, Game().CraneMoveLimitRight());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayColumn,
+                         ::testing::Values(ScreenCase{540, 1170, 270.0f / 1170.0f * 12.8f}, // taller than 9:16
+                                           ScreenCase{1024, 768, 3.6f},                    // 4:3
+                                           ScreenCase{1280, 720, 3.6f}));                  // 16:9 landscape
+
+// A play view only six units high holds five animals of 1.2: on a screen wider than 9:16 the
+// animals and the crane shrink until six fit, and the animal is measured again at that scale;
+// a 9:16 screen keeps the scale 1 whatever the animal size.
+struct SmallViewCase {
+    int Width, Height;
+    float Scale;
+};
+
+class SmallView : public testing_support::GameTest, public ::testing::WithParamInterface<SmallViewCase> {};
+
+TEST_P(SmallView, ScalesTheAnimalsOnlyOnWideScreens) {
+    const SmallViewCase c = GetParam();
+    platform->SetScreen(engine::ScreenInfo{c.Width, c.Height, 160.0f,
+                                           {0.0f, 0.0f, static_cast<float>(c.Width), static_cast<float>(c.Height)}});
+    engine::SceneManager::RegisterScene(game::GameScenes::InGame, [](engine::Scene& scene) {
+        scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+        game::InGameScene::Build(scene);
+        for (const auto& object : scene.RootObjects())
+            if (auto* camera = object->GetComponent<engine::Camera>()) camera->OrthographicSize = 3.0f;
+    });
+    Boot();
+    SkipTutorial();
+    EXPECT_NEAR(Game().BaseAnimalScale(), c.Scale, 1e-4f);
+    EXPECT_NEAR(Game().AnimalSize().x, 1.5f * c.Scale, 1e-4f);
+    EXPECT_NEAR(Game().AnimalSize().y, 1.2f * c.Scale, 1e-4f);
+    StartGame();
+    EXPECT_NEAR(Game().AnimalMachine()->GetTransform().LocalScale().x, 50.0f * c.Scale, 1e-3f);
+    Land();
+    EXPECT_NEAR(Game().StackedAnimals()[1]->GetTransform().Position().y -
+                    Game().StackedAnimals()[0]->GetTransform().Position().y,
+                1.2f * c.Scale, 1e-4f)
+        << "the scaled animals stack one scaled box apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallView,
+                         ::testing::Values(SmallViewCase{1024, 768, 6.0f / 7.2f}, SmallViewCase{540, 960, 1.0f}));
+
+class FirstGame : public testing_support::GameTest {};
+
+TEST_F(FirstGame, ShowsTheTutorialBeforePlayAndSavesItsCompletion) {
+    Boot();
+    ASSERT_FALSE(Progress().IsCompletedTutorial(1));
+    Game().SetAppState(AppState::Game);
+    EXPECT_EQ(Game().GameState(), GameState::Playing);
+    auto* windows = game::CommonWindowManager::Instance();
+    ASSERT_TRUE(windows->IsExistOpenedWindow(false)) << "the tutorial window";
+    EXPECT_TRUE(Progress().IsCompletedTutorial(1));
+    EXPECT_TRUE(game::CoreManager::Instance()->IsSavingProcess());
+    Tick(120);
+    EXPECT_EQ(Game().GetCraneState(), CraneState::MoveTop) << "time stands still behind the tutorial";
+    const size_t listed = Game().StackedAnimals().size();
+    Tap();
+    EXPECT_EQ(Game().StackedAnimals().size(), listed) << "a press with a window open does nothing";
+
+    // Back closes the tutorial; play goes on, and the next game shows no tutorial.
+    platform->PressBack();
+    Tick(2);
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false));
+    EXPECT_FALSE(Game().IsPaused());
+    WaitForSwing();
+    Game().IsNextGoLobby = true;
+    Tick(2);
+    Game().SetAppState(AppState::Game);
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false));
+}
+
+// A game scripted by frames: the taps fall on fixed frames, so with the same seed the crane's
+// jumps, the animals and the landings repeat exactly.
+class SeededGame : public testing_support::GameTest {
+protected:
+    struct Outcome {
+        std::vector<float> LandedX;
+        std::vector<std::string> Sounds;
+        double Height = 0.0;
+        int Frames = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+
+    Outcome Play() {
+        engine::Random::Seed(99);
+        Boot();
+        SkipTutorial();
+        Game().SetAppState(AppState::Game);
+        Outcome outcome;
+        for (int frame = 0; frame < 3000 && Game().GameState() == GameState::Playing; ++frame) {
+            if (frame % 97 == 60) platform->PressMouse(ScreenCentre());
+            if (frame % 97 == 61) platform->ReleaseMouse(ScreenCentre());
+            Tick();
+            ++outcome.Frames;
+        }
+        for (auto* animal : Game().StackedAnimals()) outcome.LandedX.push_back(animal->GetTransform().Position().x);
+        outcome.Sounds = SoundsPlayed();
+        outcome.Height = Game().CurrentHeight();
+        return outcome;
+    }
+
+    void Restart() {
+        engineInstance.reset();
+        engine::GameDataStore::ResetForTests();
+        engine::AudioPackage::ResetForTests();
+        engine::Application::SetPersistentDataPath(secondFolder.Path());
+        engineInstance = std::make_unique<engine::Engine>(*platform);
+    }
+
+    testing_support::TempFolder secondFolder;
+};
+
+TEST_F(SeededGame, PlaysTheSameTwice) {
+    const Outcome first = Play();
+    EXPECT_EQ(Game().GameState(), GameState::GameOver) << "the script ends in a miss";
+    EXPECT_GT(first.LandedX.size(), 1u);
+    Restart();
+    const Outcome second = Play();
+    EXPECT_EQ(first, second);
 }
 
 } // namespace

@@ -100,6 +100,8 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    // Loads without the progress steps. Outside a frame it builds at once; from game code during
+    // a frame it is applied at the next scene phase, so the caller and its objects run on safely.
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 
     static std::string ActiveSceneName();

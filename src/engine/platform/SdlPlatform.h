@@ -34,6 +34,7 @@ public:
 
     // False when SDL or the window could not be set up (the reason is logged).
     bool IsReady() const { return _window != nullptr; }
+    SDL_Window* NativeWindow() const { return _window; }
 
     void PollEvents(std::vector<InputEvent>& events) override;
     float NextFrameTime(int targetFrameRate) override;

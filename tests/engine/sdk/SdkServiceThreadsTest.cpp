@@ -23,13 +23,13 @@ using engine::sdk::Analytics;
 using engine::sdk::GamesService;
 using engine::sdk::RewardedAd;
 
-class SdkServices : public testing_support::EngineTest {
+class SdkServiceThreads : public testing_support::EngineTest {
 protected:
-    SdkServices() { engine::Application::SetPersistentDataPath(folder.Path()); }
+    SdkServiceThreads() { engine::Application::SetPersistentDataPath(folder.Path()); }
     testing_support::TempFolder folder;
 };
 
-TEST(SdkThreadTest, RunsWorkInDueOrderOffTheCallersThread) {
+TEST(SdkThreads, RunsWorkInDueOrderOffTheCallersThread) {
     engine::sdk::SdkThread thread("Test");
     std::vector<int> order;
     std::atomic<bool> offThread{true};
@@ -48,7 +48,7 @@ TEST(SdkThreadTest, RunsWorkInDueOrderOffTheCallersThread) {
     EXPECT_EQ(order.back(), 3);
 }
 
-TEST_F(SdkServices, AnalyticsAnswerArrivesOnTheMainThreadInAFrame) {
+TEST_F(SdkServiceThreads, AnalyticsAnswerArrivesOnTheMainThreadInAFrame) {
     Analytics::SetDependencyStatus(engine::sdk::DependencyStatus::UnavailableMissing);
     std::vector<engine::sdk::DependencyStatus> answers;
     const auto mainThread = std::this_thread::get_id();
@@ -62,7 +62,7 @@ TEST_F(SdkServices, AnalyticsAnswerArrivesOnTheMainThreadInAFrame) {
     EXPECT_EQ(answers, (std::vector{engine::sdk::DependencyStatus::UnavailableMissing}));
 }
 
-TEST_F(SdkServices, AnalyticsEventsAreJsonLinesAndATornLastLineIsSkipped) {
+TEST_F(SdkServiceThreads, AnalyticsEventsAreJsonLinesAndATornLastLineIsSkipped) {
     Analytics::LogEvent("ClickStartGame");
     Analytics::LogEvent("Custom", {{"mode", "solo"}, {"note", "a \"quoted\" line"}});
     const std::string path = Analytics::EventsPath();
@@ -83,7 +83,7 @@ TEST_F(SdkServices, AnalyticsEventsAreJsonLinesAndATornLastLineIsSkipped) {
     EXPECT_EQ(after[2].Name, "After");
 }
 
-TEST_F(SdkServices, SignInCompletesOnTheMainThreadOnlyWhenActivated) {
+TEST_F(SdkServiceThreads, SignInCompletesOnTheMainThreadOnlyWhenActivated) {
     std::vector<bool> results;
     GamesService::SignIn([&](bool ok) { results.push_back(ok); });
     ASSERT_TRUE(GamesService::WaitIdle());
@@ -110,7 +110,7 @@ struct RecordingBoard : engine::sdk::LeaderboardPresenter {
     std::vector<std::pair<std::string, std::vector<engine::sdk::LeaderboardEntry>>> Shown;
 };
 
-TEST_F(SdkServices, LeaderboardKeepsTheBestReportInItsFileAndMarksThePlayer) {
+TEST_F(SdkServiceThreads, LeaderboardKeepsTheBestReportInItsFileAndMarksThePlayer) {
     GamesService::Activate();
     std::vector<bool> completions;
     for (int64_t score : {30, 52, 40}) GamesService::ReportScore(score, "best_height", [&](bool ok) { completions.push_back(ok); });
@@ -137,17 +137,26 @@ TEST_F(SdkServices, LeaderboardKeepsTheBestReportInItsFileAndMarksThePlayer) {
     for (const auto& e : GamesService::LoadLeaderboard("other")) EXPECT_FALSE(e.IsLocalPlayer);
 }
 
-TEST_F(SdkServices, AnUnreadableLeaderboardFileStartsAnewAndAFailedWriteReportsFalse) {
+TEST_F(SdkServiceThreads, AnUnreadableLeaderboardFileStartsAnewAndAFailedWriteReportsFalse) {
     GamesService::Activate();
-    engine::Files::WriteAll(folder.File("leaderboards.json"), "[[[not json");
-    std::vector<bool> completions;
-    GamesService::ReportScore(7, "best_height", [&](bool ok) { completions.push_back(ok); });
-    engine::Application::SetPersistentDataPath(folder.File("missing/folder"));
-    GamesService::ReportScore(9, "best_height", [&](bool ok) { completions.push_back(ok); });
-    Tick();
-    EXPECT_EQ(completions, (std::vector<bool>{true, false}));
-    engine::Application::SetPersistentDataPath(folder.Path());
-    EXPECT_EQ(GamesService::LoadLeaderboard("best_height").size(), 8u);
+    // A deeply nested member used to be read, then written back with a recursion per level.
+    const std::string unreadable[] = {
+        "[[[not json",
+        R"({"other": )" + std::string(90'000, '[') + std::string(90'000, ']') + "}",
+    };
+    for (const std::string& text : unreadable) {
+        SCOPED_TRACE(text.substr(0, 20));
+        engine::Application::SetPersistentDataPath(folder.Path());
+        engine::Files::WriteAll(folder.File("leaderboards.json"), text);
+        std::vector<bool> completions;
+        GamesService::ReportScore(7, "best_height", [&](bool ok) { completions.push_back(ok); });
+        engine::Application::SetPersistentDataPath(folder.File("missing/folder"));
+        GamesService::ReportScore(9, "best_height", [&](bool ok) { completions.push_back(ok); });
+        Tick();
+        EXPECT_EQ(completions, (std::vector<bool>{true, false}));
+        engine::Application::SetPersistentDataPath(folder.Path());
+        EXPECT_EQ(GamesService::LoadLeaderboard("best_height").size(), 8u);
+    }
 }
 
 // Events of one ad, in the order the SDK raised them.
@@ -173,7 +182,7 @@ struct AdEvents {
     std::vector<std::string> Seen;
 };
 
-TEST_F(SdkServices, RewardedAdRaisesItsEventsInOrderForEachScriptedEnding) {
+TEST_F(SdkServiceThreads, RewardedAdRaisesItsEventsInOrderForEachScriptedEnding) {
     struct Case {
         const char* Name;
         int LoadError;
@@ -207,7 +216,7 @@ TEST_F(SdkServices, RewardedAdRaisesItsEventsInOrderForEachScriptedEnding) {
     }
 }
 
-TEST_F(SdkServices, ADestroyedAdHearsNothingAndDestroyWaitsForARunningHandler) {
+TEST_F(SdkServiceThreads, ADestroyedAdHearsNothingAndDestroyWaitsForARunningHandler) {
     AdsScript script;
     script.FillDelaySeconds = 0.0f;
     AdsSdk::SetScript(script);
