@@ -1,4 +1,7 @@
 #include "scenes/GameScenes.h"
+#include "scenes/DebugConsoleScene.h"
+#include "scenes/InGameScene.h"
+#include "scenes/InterfaceScene.h"
 
 #include "scenes/LoadingScreens.h"
 
@@ -35,9 +38,11 @@ void BuildLoading(engine::Scene& scene) {
     root.AddComponent<EventManager>();
     root.AddComponent<CustomEventManager>();
     root.AddComponent<CoreManager>().SetCommonLoadingProgress(&bar);
-    root.AddComponent<CommonWindowManager>();
+    auto& windowManager = root.AddComponent<CommonWindowManager>();
+    InterfaceScene::BuildFramework(root, windowManager);
+    DebugConsoleScene::Build(root, windowManager);
     root.AddComponent<DataManager>();
-    root.AddComponent<ResourceManager>();
+    root.AddComponent<ResourceManager>().SetBackgroundDataList(InGameScene::BackgroundRecords());
     root.AddComponent<ObjectPoolManager>();
     root.AddComponent<GameCenterManager>();
     root.AddComponent<AdxManager>();
@@ -45,7 +50,7 @@ void BuildLoading(engine::Scene& scene) {
 
 void BuildInGame(engine::Scene& scene) {
     scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
-    scene.CreateGameObject("Game");
+    InGameScene::Build(scene);
 }
 
 } // namespace
