@@ -11,6 +11,9 @@
 #include "engine/audio/AudioPackage.h"
 #include "engine/i18n/Localization.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/sdk/GamesService.h"
+#include "engine/sdk/RewardedAds.h"
 
 namespace testing_support {
 
@@ -21,12 +24,21 @@ protected:
         engine::Application::ResetForTests();
         engine::AudioPackage::ResetForTests();
         engine::Localization::ResetForTests();
+        ResetServices();
         platform = std::make_unique<engine::HeadlessPlatform>(frameTime);
         engineInstance = std::make_unique<engine::Engine>(*platform);
     }
     ~EngineTest() override {
         engineInstance.reset();
         platform.reset();
+        ResetServices();
+    }
+
+    // The outside services keep threads and state of their own; each test starts them anew.
+    static void ResetServices() {
+        engine::sdk::AdsSdk::ResetForTests();
+        engine::sdk::GamesService::ResetForTests();
+        engine::sdk::Analytics::ResetForTests();
     }
 
     void Tick(int frames = 1) {

@@ -1,5 +1,6 @@
 """Small helpers shared by the art generators: colour tones and SVG file writing."""
 import os
+import re
 
 
 def shade(hex_colour, k):
@@ -24,8 +25,20 @@ def svg(w, h, body):
             % (w, h, w, h, body))
 
 
+def round_joins(text):
+    """Every stroked shape joins and caps round, so corners stay soft at any scale."""
+    def fix(m):
+        tag = m.group(0)
+        if 'stroke="' in tag and 'stroke="none"' not in tag and tag.endswith('/>'):
+            add = ''.join(' %s="round"' % a for a in ('stroke-linejoin', 'stroke-linecap') if a not in tag)
+            tag = tag[:-2] + add + '/>'
+        return tag
+    return re.sub(r'<(path|rect|circle|ellipse|polygon|polyline|line)\b[^>]*>', fix, text)
+
+
 def write(root, rel, text):
     """Files are written whole: a temporary file beside the target, then renamed over it."""
+    text = round_joins(text)
     path = os.path.join(root, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     tmp = path + '.tmp'

@@ -34,8 +34,9 @@ def ink(width=4.5, colour=INK):
 
 
 class Kind:
-    def __init__(self, name, fill, ey=80, eye=INK, arc=INK, ex=27, mouth_y=116, cheeks=True):
+    def __init__(self, name, fill, ey=80, eye=INK, arc=INK, ex=27, mouth_y=116, cheeks=True, brows=True, shift=12):
         self.name, self.fill, self.ey, self.eye, self.arc, self.ex = name, fill, ey, eye, arc, ex
+        self.brows, self.shift = brows, shift
         self.mouth_y, self.cheeks = mouth_y, cheeks
 
     def behind(self, p):  # parts behind the body (ears)
@@ -78,7 +79,8 @@ def eyes(k, p):
         elif p == 'drop':
             out.append('<circle cx="%d" cy="%d" r="12" %s/>' % (x, y, st('#FFFFFF', 3.5, INK)))
             out.append('<circle cx="%d" cy="%d" r="4.5" fill="%s"/>' % (x, y + 1, INK))
-            out.append('<path d="M %d %d Q %d %d %d %d" %s/>' % (x - 9, y - 19 - 2, x, y - 25 - 2, x + 9, y - 19 - 2, ink(3.5, k.arc)))
+            if k.brows:
+                out.append('<path d="M %d %d Q %d %d %d %d" %s/>' % (x - 9, y - 19 - 2, x, y - 25 - 2, x + 9, y - 19 - 2, ink(3.5)))
         elif p == 'stand_center':
             out.append('<path d="M %d %d Q %d %d %d %d" %s/>' % (x - 8, y + 3, x, y - 8, x + 8, y + 3, ink(5, k.arc)))
         else:
@@ -88,7 +90,8 @@ def eyes(k, p):
             out.append('<circle cx="%d" cy="%d" r="4.5" fill="%s"/>' % (x + d * 4, y + 3, INK))
             bx = x
             tilt = 3 * s
-            out.append('<path d="M %d %d L %d %d" %s/>' % (bx - 8, y - 17 - tilt, bx + 8, y - 17 + tilt, ink(3.5, k.arc)))
+            if k.brows:
+                out.append('<path d="M %d %d L %d %d" %s/>' % (bx - 8, y - 17 - tilt, bx + 8, y - 17 + tilt, ink(3.5)))
     return ''.join(out)
 
 
@@ -129,7 +132,7 @@ def picture(k, p):
     d = lean(p)
     face = k.under_face(p) + eyes(k, p) + k.muzzle(p) + mouth(k, p) + cheeks(k, p)
     # Leaning: the head side of the face and the ears slide toward the overhang.
-    shift = d * 12
+    shift = d * k.shift
     ears_tilt = d * -6
     parts = [
         '<g transform="rotate(%g %d 60)">%s</g>' % (ears_tilt, CX, k.behind(p)),
@@ -159,7 +162,7 @@ class Bear(Kind):
 
 class Panda(Kind):
     def __init__(self):
-        super().__init__('panda', '#FAFAFA', eye='#101018', arc='#FFFFFF')
+        super().__init__('panda', '#FAFAFA', eye='#101018', arc='#FFFFFF', mouth_y=112)
 
     def body(self, p):
         x, y, w, h = BODY
@@ -171,7 +174,7 @@ class Panda(Kind):
 
     def marks(self, p):
         # Dark shoulders band so the panda reads as a panda, then the eye patches.
-        out = '<path d="M 14 118 Q 85 104 156 118 L 156 122 Q 156 150 128 150 L 42 150 Q 14 150 14 122 Z" fill="#3E3E4E"/>'
+        out = '<path d="M 14 130 Q 85 118 156 130 Q 154 148 128 150 L 42 150 Q 16 148 14 130 Z" fill="#3E3E4E"/>'
         return out
 
     def feet(self):
@@ -183,7 +186,7 @@ class Panda(Kind):
                           % (CX + s * 27, self.ey + 2, s * -25, CX + s * 27, self.ey + 2) for s in (-1, 1))
 
     def muzzle(self, p):
-        return '<ellipse cx="%d" cy="104" rx="8" ry="5.5" fill="#2A2A34"/>' % CX
+        return '<ellipse cx="%d" cy="101" rx="8" ry="5.5" fill="#2A2A34"/>' % CX
 
 
 
@@ -225,7 +228,7 @@ class Cat(Kind):
 
 class Dog(Kind):
     def __init__(self):
-        super().__init__('dog', '#EBCB94')
+        super().__init__('dog', '#EBCB94', shift=6)
 
     def marks(self, p):
         return '<ellipse cx="%d" cy="%d" rx="18" ry="17" fill="%s"/>' % (CX + 27, self.ey, '#C99A5E')
@@ -236,9 +239,9 @@ class Dog(Kind):
 
     def front(self, p):
         c = '#A8703F'
-        # Floppy ears hang from the top corners over the sides of the head.
-        return ''.join('<path d="M %d 40 Q %d 34 %d 50 Q %d 92 %d 96 Q %d 100 %d 80 Z" %s/>'
-                       % (CX + s * 30, CX + s * 56, CX + s * 66, CX + s * 68, CX + s * 56, CX + s * 44, CX + s * 40, st(c))
+        # Floppy ears hang from the top corners down the sides of the head, clear of the eyes.
+        return ''.join('<path d="M %d 38 Q %d 32 %d 46 Q %d 86 %d 96 Q %d 100 %d 80 Z" %s/>'
+                       % (CX + s * 44, CX + s * 66, CX + s * 75, CX + s * 78, CX + s * 68, CX + s * 54, CX + s * 50, st(c))
                        for s in (-1, 1))
 
 
@@ -285,7 +288,7 @@ class Penguin(Kind):
 
 class Frog(Kind):
     def __init__(self):
-        super().__init__('frog', '#95D66B', ey=42, ex=34, mouth_y=100)
+        super().__init__('frog', '#95D66B', ey=42, ex=34, mouth_y=100, brows=False)
 
     def behind(self, p):
         return ''

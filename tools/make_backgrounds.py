@@ -136,12 +136,20 @@ def strip0():
 def strip1():
     """Hills: green hilltops rise at both sides out of the low haze; a kite and a few birds."""
     p = ['<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (W, H, S1)]
+    # Paler, farther hills behind the near ones give the sides some depth.
+    p.append('<path d="M -10 1240 L -10 900 Q 120 780 250 860 Q 320 910 340 1240 Z" %s/>' % st('#B9E3A6', 4, '#8CC479'))
+    p.append('<path d="M 730 1240 L 730 800 Q 600 700 470 820 Q 400 900 390 1240 Z" %s/>' % st('#B2E09C', 4, '#86BF70'))
     p.append('<path d="M -10 1240 L -10 760 Q 60 640 150 720 Q 220 790 250 1000 L 260 1240 Z" %s/>' % st('#9AD77E', 4, '#6FB157'))
     p.append('<path d="M 730 1240 L 730 640 Q 650 520 560 640 Q 490 740 470 1000 L 460 1240 Z" %s/>' % st('#8ACD6C', 4, '#63A64A'))
     p.append('<path d="M 60 700 Q 100 680 130 720" fill="none" stroke="#C5EBB0" stroke-width="10" stroke-linecap="round"/>')
     p.append('<path d="M 620 600 Q 650 590 680 620" fill="none" stroke="#B5E59C" stroke-width="10" stroke-linecap="round"/>')
     p.append(tree(120, 740, 0.7, '#4FA63E'))
-    p.append(tree(610, 640, 0.8, '#4FA63E'))
+    p.append(tree(590, 660, 0.8, '#4FA63E'))
+    # A windmill on top of the right hill.
+    p.append('<rect x="636" y="540" width="30" height="70" rx="6" %s/>' % st('#FFF6E5', 4, '#B58A66'))
+    p.append('<path d="M 632 546 L 651 516 L 670 546 Z" %s/>' % st('#F2708A'))
+    p.append(''.join('<rect x="647" y="476" width="8" height="56" rx="4" transform="rotate(%d 651 532)" %s/>' % (a, st('#FFFFFF', 3, '#9AA8BE')) for a in (20, 110, 200, 290)))
+    p.append('<circle cx="651" cy="532" r="7" %s/>' % st('#FFC83D', 3))
     p.append(haze('h1', S1, 820, 1200))
     p.append('<rect x="0" y="1200" width="%d" height="80" fill="%s"/>' % (W, S1))
     # A kite on its string.
@@ -268,8 +276,7 @@ def aurora_band(gid, y, amp, colour1, colour2, thick, opacity):
     d = 'M %g %g %s L %g %g %s Z' % (pts[0][0], pts[0][1], hem, rev[0][0], rev[0][1] - thick, crown)
     top = y - thick - amp
     bottom = y + amp
-    rays = ''.join('<rect x="%d" y="%g" width="14" height="%g" rx="7" fill="%s" opacity="0.12"/>'
-                   % (x, top + thick * 0.35, thick * 0.55, colour1) for x in range(30, 720, 70))
+    rays = ''
     return ('<defs><linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%g" x2="0" y2="%g">'
             '<stop offset="0" stop-color="%s" stop-opacity="0"/>'
             '<stop offset="0.7" stop-color="%s" stop-opacity="0.55"/><stop offset="1" stop-color="%s" stop-opacity="0.95"/>'
@@ -313,8 +320,8 @@ def strip9():
     """Stars: a dense, twinkling star field, a constellation and a distant nebula glow."""
     rng = random.Random(9)
     p = [sky('g9', [(0, SPACE), (1280, NEAR_TOP)])]
-    p.append('<ellipse cx="220" cy="700" rx="260" ry="140" fill="#9A7BD1" opacity="0.12" transform="rotate(-25 220 700)"/>')
-    p.append('<ellipse cx="220" cy="700" rx="150" ry="70" fill="#F2708A" opacity="0.10" transform="rotate(-25 220 700)"/>')
+    p.append('<ellipse cx="220" cy="700" rx="260" ry="140" fill="#B59BE0" opacity="0.16" transform="rotate(-25 220 700)"/>')
+    p.append('<ellipse cx="220" cy="700" rx="150" ry="70" fill="#FF9FC0" opacity="0.16" transform="rotate(-25 220 700)"/>')
     p.append(stars(rng, 140, 12, 1268, big=0.12))
     con = [(470, 260), (540, 300), (600, 280), (640, 360), (580, 430)]
     p.append('<path d="M %s" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.35"/>' % ' L '.join('%d %d' % c for c in con))

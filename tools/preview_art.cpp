@@ -75,16 +75,19 @@ void Check(const Picture& p) {
     SDL_Surface* s = p.Surface;
     long painted = 0;
     bool edge = false;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
     for (int y = 0; y < s->h; ++y) {
         for (int x = 0; x < s->w; ++x) {
             if (Px(s, x, y)[3] > 8) {
                 ++painted;
+                x0 = std::min(x0, x); y0 = std::min(y0, y); x1 = std::max(x1, x); y1 = std::max(y1, y);
                 if (x == 0 || y == 0 || x == s->w - 1 || y == s->h - 1) edge = true;
             }
         }
     }
     if (painted == 0) std::printf("WARN empty: %s\n", p.Path.c_str());
-    else if (edge && p.Path.find("backgrounds/") == std::string::npos) std::printf("note edge: %s\n", p.Path.c_str());
+    else if (edge && p.Path.find("backgrounds/") == std::string::npos)
+        std::printf("note edge: %s (paint %d,%d..%d,%d of %dx%d)\n", p.Path.c_str(), x0, y0, x1, y1, s->w, s->h);
 }
 
 void FillBackground(SDL_Surface* sheet, const std::string& bg) {
@@ -113,17 +116,28 @@ int Sheet(int argc, char** argv) {
         Check(p);
         pics.push_back(p);
     }
+    // Rows of COLS pictures; each row is as tall as its tallest picture and each picture takes
+    // its own width, so small pieces are not lost in cells sized for the largest one.
     const int gap = 12;
-    int cellW = 0;
-    int cellH = 0;
-    for (auto& p : pics) { cellW = std::max(cellW, p.Surface->w); cellH = std::max(cellH, p.Surface->h); }
-    const int rows = (int(pics.size()) + cols - 1) / cols;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, gap + cols * (cellW + gap), gap + rows * (cellH + gap), 32, SDL_PIXELFORMAT_RGBA32);
+    std::vector<SDL_Rect> at(pics.size());
+    int sheetW = 0;
+    int y = gap;
+    for (size_t start = 0; start < pics.size(); start += cols) {
+        int x = gap;
+        int rowH = 0;
+        for (size_t i = start; i < std::min(pics.size(), start + cols); ++i) {
+            at[i] = SDL_Rect{x, y, 0, 0};
+            x += pics[i].Surface->w + gap;
+            rowH = std::max(rowH, pics[i].Surface->h);
+        }
+        sheetW = std::max(sheetW, x);
+        y += rowH + gap;
+    }
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, sheetW, y, 32, SDL_PIXELFORMAT_RGBA32);
     FillBackground(sheet, bg);
     for (size_t i = 0; i < pics.size(); ++i) {
-        SDL_Rect r{gap + int(i % cols) * (cellW + gap), gap + int(i / cols) * (cellH + gap), 0, 0};
         SDL_SetSurfaceBlendMode(pics[i].Surface, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(pics[i].Surface, nullptr, sheet, &r);
+        SDL_BlitSurface(pics[i].Surface, nullptr, sheet, &at[i]);
         std::printf("%zu: %s\n", i, pics[i].Path.c_str());
         SDL_FreeSurface(pics[i].Surface);
     }

@@ -18,6 +18,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/Screen.h"
+#include "engine/sdk/Analytics.h"
 #include "engine/gui/EventSystem.h"
 #include "services/GameCenterManager.h"
 #include "ui/CommonLoadingProgress.h"
@@ -242,7 +243,38 @@ engine::Routine CoreManager::UnloadSceneProcess(std::string scene_name) {
     }
 }
 
-engine::Routine CoreManager::InitAnalytics() { co_await engine::NextFrame{}; }
+engine::Routine CoreManager::InitAnalytics() {
+    // The answer comes back on the main thread; the start-up does not wait for it. The ready
+    // handler goes through our handle, so an answer arriving after we are gone is dropped.
+    engine::sdk::Analytics::CheckAndFixDependenciesAsync(
+        [self = engine::MakeRef(*this)](engine::sdk::DependencyStatus status) {
+            if (CoreManager* core = self.Get()) core->OnAnalyticsReady(status);
+        });
+    co_await engine::NextFrame{};
+}
+
+void CoreManager::OnAnalyticsReady(engine::sdk::DependencyStatus dependencyStatus) {
+    if (dependencyStatus == engine::sdk::DependencyStatus::Available) {
+        engine::Log::Info("Analytics: the analytics client is available");
+        _isAnalyticsInited = true;
+        TrackEvent("ZRT_AppStart");
+    } else {
+        engine::Log::Error(std::string("Analytics: could not resolve all analytics dependencies: ") +
+                           engine::sdk::ToString(dependencyStatus));
+    }
+}
+
+void CoreManager::TrackEvent(const std::string& eventName) {
+    if (!_isAnalyticsInited) return;
+    engine::sdk::Analytics::LogEvent(eventName);
+}
+
+void CoreManager::TrackEvent(const std::string& eventName, const std::map<std::string, std::string>& parameterKVList) {
+    if (!_isAnalyticsInited) return;
+    std::vector<engine::sdk::AnalyticsParameter> parameters;
+    for (const auto& [key, value] : parameterKVList) parameters.push_back({key, value});
+    engine::sdk::Analytics::LogEvent(eventName, parameters);
+}
 
 void CoreManager::QuitApplicationAfter(float duration) {
     Invoke("QuitApplication", duration, [] { QuitApplication(); });

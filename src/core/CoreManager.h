@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,10 @@
 #include "engine/object/Ref.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Routine.h"
+
+namespace engine::sdk {
+enum class DependencyStatus;
+}
 
 namespace game {
 
@@ -77,6 +82,11 @@ public:
     static void DeleteSaveData();
     static void DeleteDebugConfigData();
 
+    // Sends an analytics event once the analytics client is ready; before that it is dropped.
+    void TrackEvent(const std::string& eventName);
+    void TrackEvent(const std::string& eventName, const std::map<std::string, std::string>& parameterKVList);
+    bool IsAnalyticsInited() const { return _isAnalyticsInited; }
+
     // The drag threshold in pixels for a screen density: 0.5 cm, rounded to the nearest pixel
     // (ties to even); a value that does not fit an int gives the smallest int.
     static int DragThresholdForDpi(float dpi);
@@ -100,6 +110,7 @@ private:
     void SendEvent_LoadingToLobbyState(CommonState state);
     void SendEvent_NicknameChanged(const std::string& nickname);
     engine::Routine InitAnalytics();
+    void OnAnalyticsReady(engine::sdk::DependencyStatus status);
     engine::Routine LoadGameProcess();
     engine::Routine SaveGameProcess();
     static std::string GetSavePath();

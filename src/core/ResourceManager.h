@@ -1,15 +1,36 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/Singleton.h"
 #include "engine/time/Routine.h"
 
 namespace game {
 
-// The background pictures of the tower view, by id.
+// One background picture of the tower view.
+struct BackgroundData {
+    int Id = 0;
+    // The picture's resource path.
+    std::string SpriteBackground;
+    // Nothing in the game reads it.
+    int LoopGroup = -1;
+};
+
+// The background pictures of the tower view, by id. The list is set when the scene is built.
 class ResourceManager : public Singleton<ResourceManager> {
 public:
-    // Prepares the manager during start-up; the start-up waits for it to end.
+    // Prepares the manager during start-up; it has nothing to wait for and ends at once.
     engine::Routine InitializeProcess();
+
+    // The first record in list order with that id, or none.
+    const BackgroundData* GetBackgroundSprite(int backgroundId) const;
+
+    void SetBackgroundDataList(std::vector<BackgroundData> list) { _backgroundDataList = std::move(list); }
+    const std::vector<BackgroundData>& BackgroundDataList() const { return _backgroundDataList; }
+
+private:
+    std::vector<BackgroundData> _backgroundDataList;
 };
 
 } // namespace game

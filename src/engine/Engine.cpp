@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/render/Painter.h"
@@ -25,6 +26,7 @@ constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
 Engine::Engine(Platform& platform) : _platform(platform), _previous(CurrentEngine()) {
     CurrentEngine() = this;
+    _physics = std::make_unique<PhysicsWorld>();
     _objects = std::make_unique<ObjectRegistry>();
     _scenes = std::make_unique<SceneSystem>(*_objects);
     _routines = std::make_unique<RoutineScheduler>(_time);
@@ -40,6 +42,7 @@ Engine::~Engine() {
     _scenes.reset();
     _objects.reset();
     _renderList.reset();
+    _physics.reset();
     MainThreadQueue::Clear();
     CurrentEngine() = _previous;
 }
@@ -59,8 +62,8 @@ void Engine::RunFixedSteps() {
         ++steps;
         _time.InFixedStep = true;
         _objects->RunFixedUpdate();
-        if (PhysicsStep) PhysicsStep(TimeState::FixedDeltaTime);
-        if (CollisionDispatch) CollisionDispatch();
+        _physics->Step(TimeState::FixedDeltaTime);
+        _physics->DispatchContacts();
         _time.InFixedStep = false;
     }
     if (_time.FixedAccumulator < 0.0f) _time.FixedAccumulator = 0.0f;

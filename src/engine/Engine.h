@@ -14,6 +14,7 @@
 namespace engine {
 
 class Painter;
+class PhysicsWorld;
 class Platform;
 class RenderList;
 
@@ -24,7 +25,8 @@ class RenderList;
 //   2. Scene loads and unloads in progress advance.
 //   3. Fixed steps of 0.02 s of scaled time: none while the time scale is 0, at most 8 a frame
 //      (the rest of a long frame is dropped). Each step: FixedUpdate of every active component,
-//      then the physics step hook, then the collision hook.
+//      then the physics world steps once by 0.02 s, then it delivers that step's contacts to
+//      the collision handlers.
 //   4. Start of every component that became active since the last frame, then Update of every
 //      active component, in creation order.
 //   5. Routines waiting for a frame, seconds or a condition resume; delayed calls fire; the
@@ -58,11 +60,10 @@ public:
     engine::TimeState& TimeState() { return _time; }
     const InputState& GetInput() const { return _input; }
     Platform& GetPlatform() { return _platform; }
+    PhysicsWorld& Physics() { return *_physics; }
 
-    // Hooks the later layers plug into (UI event system, physics, drawing).
+    // Hooks the later layers plug into (UI event system, drawing).
     std::function<void()> PointerDispatch;
-    std::function<void(float)> PhysicsStep;
-    std::function<void()> CollisionDispatch;
     RenderList& Drawing() { return *_renderList; }
     using RenderPass = std::function<void(Painter&)>;
     void AddRenderPass(RenderPass pass) { _renderPasses.push_back(std::move(pass)); }
@@ -74,6 +75,8 @@ private:
     Platform& _platform;
     engine::TimeState _time;
     InputState _input;
+    // Made before the objects and freed after them: rigid bodies leave it as they are freed.
+    std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<ObjectRegistry> _objects;
     std::unique_ptr<SceneSystem> _scenes;
     std::unique_ptr<RoutineScheduler> _routines;

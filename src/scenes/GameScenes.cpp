@@ -1,4 +1,6 @@
 #include "scenes/GameScenes.h"
+#include "scenes/InGameScene.h"
+#include "scenes/InterfaceScene.h"
 
 #include "core/CommonScene.h"
 #include "core/CoreManager.h"
@@ -12,6 +14,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/gui/EventSystem.h"
+#include "services/AdxManager.h"
 #include "services/GameCenterManager.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/CommonWindowManager.h"
@@ -39,16 +42,17 @@ void BuildLoading(engine::Scene& scene) {
     root.AddComponent<EventManager>();
     root.AddComponent<CustomEventManager>();
     root.AddComponent<CoreManager>().SetCommonLoadingProgress(&bar);
-    root.AddComponent<CommonWindowManager>();
+    InterfaceScene::BuildFramework(root, root.AddComponent<CommonWindowManager>());
     root.AddComponent<DataManager>();
-    root.AddComponent<ResourceManager>();
+    root.AddComponent<ResourceManager>().SetBackgroundDataList(InGameScene::BackgroundRecords());
     root.AddComponent<ObjectPoolManager>();
     root.AddComponent<GameCenterManager>();
+    root.AddComponent<AdxManager>();
 }
 
 void BuildInGame(engine::Scene& scene) {
     scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
-    scene.CreateGameObject("Game");
+    InGameScene::Build(scene);
 }
 
 } // namespace

@@ -15,12 +15,15 @@
 #include "core/CoreManager.h"
 #include "core/EventManager.h"
 #include "core/GameProgressData.h"
+#include "core/ObjectPoolEntry.h"
+#include "core/ObjectPoolManager.h"
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/io/Files.h"
 #include "engine/io/TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/object/Find.h"
+#include "engine/object/Resources.h"
 #include "engine/object/SceneManager.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
@@ -57,6 +60,9 @@ protected:
         engine::GameDataStore::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         game::GameScenes::RegisterAll();
+        // The shipped data preloads the touch effect; a bare pooled object stands in for its template.
+        engine::Resources::RegisterTemplate("Prefabs/Effect/ScreenTouchEffect",
+                                            [](engine::GameObject& root) { root.AddComponent<game::ObjectPoolEntry>(); });
     }
     ~Startup() override { engine::GameDataStore::ResetForTests(); }
 
@@ -134,6 +140,8 @@ TEST_F(Startup, ProgressAndStatesRunInOrderToTheGame) {
     Tick(10);
     EXPECT_EQ(engine::SceneManager::LoadedSceneNames(), std::vector<std::string>{game::GameScenes::InGame});
     EXPECT_EQ(CoreManager::Instance(), &core) << "the framework outlives the loading scene";
+    ASSERT_NE(game::ObjectPoolManager::Instance(), nullptr);
+    EXPECT_EQ(game::ObjectPoolManager::Instance()->Copies("ScreenTouchEffect").size(), 5u) << "preloaded";
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
 }
 
@@ -221,7 +229,8 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
 TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     {
         CoreManager& core = RunToEnd();
-        EXPECT_TRUE(folder.Names().empty()) << "a first run writes nothing by itself";
+        // A first run writes none of the player's files by itself; the analytics client keeps its log.
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"analytics.jsonl"}));
         core.GameProgressData().MaxHeight = 12.5;
         core.GameProgressData().Energy = 2;
         core.SaveGame(false);
@@ -242,7 +251,8 @@ TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     EXPECT_EQ(core.GameProgressData().Energy, 2);
     EXPECT_FALSE(core.ConfigData().IsUseBGM);
     EXPECT_EQ(platform->SleepTimeouts, std::vector<engine::SleepTimeout>{engine::SleepTimeout::NeverSleep});
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"cf.txt", "save.json"}));
+    // Besides the analytics log of the run, nothing new is left in the data folder.
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"analytics.jsonl", "cf.txt", "save.json"}));
     EXPECT_EQ(ReadFile(folder.File("save.json")), save);
     EXPECT_EQ(ReadFile(folder.File("cf.txt")), config);
 }

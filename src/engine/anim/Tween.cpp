@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/Text.h"
 #include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/object/Component.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Routine.h"
@@ -162,6 +166,47 @@ TweenHandle Tween::To(Component& owner, std::function<glm::vec3()> getter, std::
 TweenHandle Tween::To(Component& owner, std::function<Color()> getter, std::function<void(Color)> setter,
                       Color endValue, float duration) {
     return StartValue<Color>(owner, std::move(getter), std::move(setter), endValue, duration);
+}
+
+TweenHandle Tween::Fade(CanvasGroup& group, float endAlpha, float duration) {
+    return To(
+        group, [&group] { return group.Alpha; }, [&group](float a) { group.Alpha = a; }, endAlpha, duration);
+}
+
+TweenHandle Tween::Fade(Image& image, float endAlpha, float duration) {
+    return To(
+        image, [&image] { return image.GraphicColor.A; }, [&image](float a) { image.GraphicColor.A = a; },
+        endAlpha, duration);
+}
+
+TweenHandle Tween::Fade(Text& text, float endAlpha, float duration) {
+    return To(
+        text, [&text] { return text.GraphicColor.A; }, [&text](float a) { text.GraphicColor.A = a; }, endAlpha,
+        duration);
+}
+
+TweenHandle Tween::Fade(SpriteRenderer& sprite, float endAlpha, float duration) {
+    return To(
+        sprite, [&sprite] { return sprite.SpriteColor.A; }, [&sprite](float a) { sprite.SpriteColor.A = a; },
+        endAlpha, duration);
+}
+
+TweenHandle Tween::ToColor(Image& image, Color endColor, float duration) {
+    return To(
+        image, [&image] { return image.GraphicColor; }, [&image](Color c) { image.GraphicColor = c; }, endColor,
+        duration);
+}
+
+TweenHandle Tween::ToColor(Text& text, Color endColor, float duration) {
+    return To(
+        text, [&text] { return text.GraphicColor; }, [&text](Color c) { text.GraphicColor = c; }, endColor,
+        duration);
+}
+
+TweenHandle Tween::ToColor(SpriteRenderer& sprite, Color endColor, float duration) {
+    return To(
+        sprite, [&sprite] { return sprite.SpriteColor; }, [&sprite](Color c) { sprite.SpriteColor = c; },
+        endColor, duration);
 }
 
 TweenHandle Tween::Scale(Transform& transform, glm::vec3 endScale, float duration) {

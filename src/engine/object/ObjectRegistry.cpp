@@ -172,27 +172,64 @@ void ObjectRegistry::RunLateUpdate() {
     }
 }
 
+namespace {
+// Callbacks may add or remove components and children of the object they run on: the freeing
+// passes walk these copies and re-check each entry before they use it.
+std::vector<Ref<Component>> ComponentSnapshot(const GameObject& object) {
+    std::vector<Ref<Component>> components;
+    components.reserve(object.Components().size());
+    for (const auto& c : object.Components()) components.push_back(MakeRef(*c));
+    return components;
+}
+std::vector<Ref<GameObject>> ChildSnapshot(const GameObject& object) {
+    std::vector<Ref<GameObject>> children;
+    children.reserve(object.Children().size());
+    for (const auto& child : object.Children()) children.push_back(MakeRef(child.get()));
+    return children;
+}
+} // namespace
+
 void ObjectRegistry::DisableForFree(GameObject& object) {
-    for (const auto& c : object._components) {
+    for (const auto& ref : ComponentSnapshot(object)) {
+        Component* c = ref.Get();
+        if (!c) continue;
         Engine::Current()->Routines().StopAll(*c);
         if (c->_onEnableCalled) {
             c->_onEnableCalled = false;
             Call(*c, &Component::OnDisable, "OnDisable");
         }
     }
-    for (const auto& child : object._children) DisableForFree(*child);
+    for (const auto& ref : ChildSnapshot(object)) {
+        GameObject* child = ref.Get();
+        if (!child) continue;
+        if (child->_parent == &object) DisableForFree(*child);
+        // It left its parent from a callback; it was destroyed with it all the same.
+        if (ref.Get() && child->_parent != &object) _destroyObjects.push_back(ref);
+    }
 }
 
 void ObjectRegistry::DestroyCallbacks(GameObject& object) {
     object._pendingDestroy = true;
-    for (const auto& c : object._components) {
-        c->_pendingDestroy = true;
-        if (c->_awoken && !c->_freed) {
-            c->_freed = true;
-            Call(*c, &Component::OnDestroy, "OnDestroy");
+    // A component added from OnDestroy gets its own OnDestroy in the next round.
+    for (bool called = true; called;) {
+        called = false;
+        for (const auto& ref : ComponentSnapshot(object)) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->_pendingDestroy = true;
+            if (c->_awoken && !c->_freed) {
+                c->_freed = true;
+                called = true;
+                Call(*c, &Component::OnDestroy, "OnDestroy");
+            }
         }
     }
-    for (const auto& child : object._children) DestroyCallbacks(*child);
+    for (const auto& ref : ChildSnapshot(object)) {
+        GameObject* child = ref.Get();
+        if (!child) continue;
+        if (child->_parent == &object) DestroyCallbacks(*child);
+        if (ref.Get() && child->_parent != &object) _destroyObjects.push_back(ref);
+    }
 }
 
 void ObjectRegistry::FreeNow(std::unique_ptr<GameObject> object) {

@@ -4,6 +4,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/SdlPainter.h"
+#include "engine/audio/AudioPackage.h"
+#include "engine/audio/SdlAudioBackend.h"
 
 namespace engine {
 
@@ -64,11 +66,17 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
     Application::SetPlatform(RuntimePlatform::IPhonePlayer);
 #endif
     Application::SetBackend(this);
+    // Sound fails soft: without a device the audio package stays silent and the game runs on.
+    _audio = std::make_unique<SdlAudioBackend>();
+    if (_audio->IsReady()) AudioPackage::SetBackend(_audio.get());
+    else _audio.reset();
     _lastCounter = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
     Application::SetBackend(nullptr);
+    if (_audio) AudioPackage::SetBackend(nullptr);
+    _audio.reset();
     _painter.reset();
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);

@@ -12,6 +12,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class SdlAudioBackend;
 class SdlPainter;
 
 struct SdlWindowSettings {
@@ -53,6 +54,8 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlPainter> _painter;
+    // Installed into the audio package when a device opened; without one the game is silent.
+    std::unique_ptr<SdlAudioBackend> _audio;
     bool _vsync = true;
     uint64_t _lastCounter = 0;
 };

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/object/Find.h"
+#include "engine/render/RenderList.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Screen.h"
@@ -8,9 +8,17 @@
 namespace engine {
 
 Camera* Camera::Main() {
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->Enabled() && camera->GetGameObject().Tag == MAIN_CAMERA_TAG) return camera;
-    return nullptr;
+    RenderList* list = RenderList::Current();
+    return list ? list->MainCamera() : nullptr;
+}
+
+void Camera::Awake() {
+    if (RenderList* list = RenderList::Current()) list->Register(*this);
+}
+
+uint64_t Camera::NextCreationIndex() {
+    static uint64_t next = 0;
+    return ++next;
 }
 
 Rect Camera::PixelRect() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -48,8 +49,17 @@ public:
     // The ray from the near plane through the screen point, along the camera's forward axis.
     Ray ScreenPointToRay(glm::vec2 screenPoint) const;
 
+    // Place among cameras made earlier and later.
+    uint64_t CreationIndex() const { return _creationIndex; }
+
+protected:
+    // Makes itself known to the render list, which answers Main without searching every object.
+    void Awake() override;
+
 private:
+    static uint64_t NextCreationIndex();
     std::optional<Rect> _pixelRect;
+    uint64_t _creationIndex = NextCreationIndex();
 };
 
 } // namespace engine

@@ -94,6 +94,23 @@ void RenderList::Register(Canvas& canvas) {
     _canvases.push_back(MakeRef(canvas));
 }
 
+void RenderList::Register(Camera& camera) {
+    for (const auto& ref : _cameras)
+        if (ref.Get() == &camera) return;
+    _cameras.push_back(MakeRef(camera));
+}
+
+Camera* RenderList::MainCamera() {
+    Prune(_cameras);
+    Camera* main = nullptr;
+    for (const auto& ref : _cameras) {
+        Camera* camera = ref.Get();
+        if (!camera || !camera->IsActiveAndEnabled() || camera->GetGameObject().Tag != Camera::MAIN_CAMERA_TAG) continue;
+        if (!main || camera->CreationIndex() < main->CreationIndex()) main = camera;
+    }
+    return main;
+}
+
 void RenderList::SortCanvases() {
     Prune(_canvases);
     _sortedCanvases.clear();
@@ -102,8 +119,15 @@ void RenderList::SortCanvases() {
         if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) _sortedCanvases.push_back(canvas);
     }
     // Registration follows waking order, which is creation order for canvases made active.
-    std::stable_sort(_sortedCanvases.begin(), _sortedCanvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder < b->SortingOrder; });
+    // An insertion sort: stable without the buffer a stable sort would allocate, and quick on
+    // the few canvases a screen has.
+    for (size_t i = 1; i < _sortedCanvases.size(); ++i) {
+        Canvas* canvas = _sortedCanvases[i];
+        size_t j = i;
+        for (; j > 0 && _sortedCanvases[j - 1]->SortingOrder > canvas->SortingOrder; --j)
+            _sortedCanvases[j] = _sortedCanvases[j - 1];
+        _sortedCanvases[j] = canvas;
+    }
 }
 
 std::vector<Canvas*> RenderList::RootCanvases() {
@@ -137,7 +161,8 @@ void RenderList::CollectWorld() {
         Renderer* renderer = ref.Get();
         if (renderer && renderer->Visible && renderer->IsActiveAndEnabled()) _sortedRenderers.push_back(renderer);
     }
-    std::stable_sort(_sortedRenderers.begin(), _sortedRenderers.end(), [](const Renderer* a, const Renderer* b) {
+    // The creation index makes the order total, so a plain sort (which allocates nothing) is stable.
+    std::sort(_sortedRenderers.begin(), _sortedRenderers.end(), [](const Renderer* a, const Renderer* b) {
         const int la = a->SortingLayerValue(), lb = b->SortingLayerValue();
         if (la != lb) return la < lb;
         if (a->SortingOrder != b->SortingOrder) return a->SortingOrder < b->SortingOrder;

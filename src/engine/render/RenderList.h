@@ -86,6 +86,9 @@ public:
     // Renderers and canvases make themselves known when they wake; freed ones drop out.
     void Register(Renderer& renderer);
     void Register(Canvas& canvas);
+    void Register(Camera& camera);
+    // The first made of the active, enabled cameras tagged "MainCamera", or none.
+    Camera* MainCamera();
 
 private:
     void CollectWorld();
@@ -97,6 +100,7 @@ private:
     std::vector<Ref<Renderer>> _renderers;
     std::vector<Renderer*> _sortedRenderers;
     std::vector<Ref<Canvas>> _canvases;
+    std::vector<Ref<Camera>> _cameras;
     std::vector<Canvas*> _sortedCanvases;
     std::vector<UiHit> _hits;
     bool _collectingHits = false;

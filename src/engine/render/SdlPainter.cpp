@@ -165,7 +165,8 @@ void SdlPainter::Draw(const DrawRequest& request) {
             SDL_RenderFillRectF(_renderer, &r);
             return;
         }
-        texture = PictureTexture(*Texture::White(), 0, 0);
+        if (!_white) _white = Texture::White();
+        texture = PictureTexture(*_white, 0, 0);
         break;
     case DrawKind::Picture: {
         if (!request.Picture) return;
@@ -196,8 +197,16 @@ void SdlPainter::Draw(const DrawRequest& request) {
             // The piece's share of the destination, mirrored for a flipped draw.
             float dx0 = (ua - u0) / (u1 - u0), dx1 = (ub - u0) / (u1 - u0);
             float dy0 = (va - v0) / (v1 - v0), dy1 = (vb - v0) / (v1 - v0);
-            if (request.FlipX) std::swap(dx0 = 1.0f - dx0, dx1 = 1.0f - dx1);
-            if (request.FlipY) std::swap(dy0 = 1.0f - dy0, dy1 = 1.0f - dy1);
+            if (request.FlipX) {
+                const float mirrored = 1.0f - dx1;
+                dx1 = 1.0f - dx0;
+                dx0 = mirrored;
+            }
+            if (request.FlipY) {
+                const float mirrored = 1.0f - dy1;
+                dy1 = 1.0f - dy0;
+                dy0 = mirrored;
+            }
             const SDL_Rect source{static_cast<int>(std::lround((ua - ku) * tw)),
                                   static_cast<int>(std::lround((1.0f - (vb - kv)) * th)),
                                   std::max(1, static_cast<int>(std::lround((ub - ua) * tw))),

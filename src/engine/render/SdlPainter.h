@@ -63,6 +63,7 @@ private:
     std::unordered_map<CacheKey, Cached, CacheKeyHash> _cache;
     bool _clipped = false;
     SDL_Texture* _glow = nullptr;
+    std::shared_ptr<Texture> _white;
     uint64_t _frame = 0;
     int64_t _uploads = 0;
 };

@@ -179,3 +179,35 @@ TEST(AnimatorControllerTest, UnknownNamesInTransitionsThrow) {
 }
 
 } // namespace
+
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Image.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+// The toolkit's own elements answer the alpha and sprite tracks without knowing the animator.
+TEST_F(AnimatorTest, TracksReachTheToolkitsElements) {
+    auto& group = root->AddComponent<engine::CanvasGroup>();
+    auto& sprite = face->AddComponent<engine::SpriteRenderer>();
+    auto clip = std::make_shared<AnimationClip>("Blink", 1.0f);
+    clip->Alpha({{0.0f, 0.0f}, {1.0f, 1.0f}});
+    clip->Alpha({{0.0f, 1.0f}, {1.0f, 0.5f}}, "Face");
+    clip->Sprite({{0.0f, "art/animals/cat_hold.svg"}, {0.75f, "art/animals/cat_drop.svg"}}, "Face");
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Blink", clip);
+    animator->SetController(c);
+    Tick(1);
+    EXPECT_FLOAT_EQ(group.Alpha, 0.25f);
+    EXPECT_FLOAT_EQ(sprite.SpriteColor.A, 0.875f);
+    ASSERT_TRUE(sprite.GetSprite());
+    const auto first = sprite.GetSprite();
+    Tick(1);
+    EXPECT_EQ(sprite.GetSprite(), first) << "an unchanged key loads nothing";
+    Tick(1);
+    ASSERT_TRUE(sprite.GetSprite());
+    EXPECT_NE(sprite.GetSprite(), first);
+    EXPECT_NE(sprite.GetSprite()->Name().find("cat_drop"), std::string::npos);
+}
+
+} // namespace

@@ -142,3 +142,18 @@ TEST_F(TweenTest, InactiveObjectStartsNothing) {
 }
 
 } // namespace
+
+#include "engine/gui/CanvasGroup.h"
+
+namespace {
+
+TEST_F(TweenTest, FadesACanvasGroupOnItsDefaultCurve) {
+    auto& group = object->AddComponent<engine::CanvasGroup>();
+    Tween::Fade(group, 0.0f, 0.2f);
+    Tick(1);
+    EXPECT_NEAR(group.Alpha, 1.0f - engine::Evaluate(Tween::DEFAULT_EASE, 0.5f), 1e-5f);
+    Tick(1);
+    EXPECT_FLOAT_EQ(group.Alpha, 0.0f);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "engine/sdk/Analytics.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Files.h"
+#include "engine/log/Log.h"
+#include "engine/sdk/SdkThread.h"
+#include "engine/system/Application.h"
+#include "engine/time/MainThreadQueue.h"
+
+namespace engine::sdk {
+
+namespace {
+
+SdkThread& ClientThread() {
+    static SdkThread thread("Analytics");
+    return thread;
+}
+
+std::atomic<float>& CheckDuration() {
+    static std::atomic<float> seconds{0.0f};
+    return seconds;
+}
+
+std::atomic<DependencyStatus>& ScriptedStatus() {
+    static std::atomic<DependencyStatus> status{DependencyStatus::Available};
+    return status;
+}
+
+void AppendLine(const std::string& path, const std::string& line) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Warning("Analytics: cannot open " + path + ": " + std::strerror(errno));
+        return;
+    }
+    // A run killed mid-write leaves a torn last line; end it first, or this line would join it.
+    std::string whole;
+    char last = '\n';
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n') whole = "\n";
+    whole += line + "\n";
+    // One write with O_APPEND: the line lands whole or, if the run dies inside it, torn at the end.
+    const ssize_t written = ::write(fd, whole.data(), whole.size());
+    if (written != static_cast<ssize_t>(whole.size()))
+        Log::Warning("Analytics: cannot write " + path + ": " + std::strerror(errno));
+    ::close(fd);
+}
+
+} // namespace
+
+const char* ToString(DependencyStatus status) {
+    switch (status) {
+    case DependencyStatus::Available: return "Available";
+    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    }
+    return "UnavailableOther";
+}
+
+void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onAnswer) {
+    ClientThread().Post([onAnswer = std::move(onAnswer)]() mutable {
+        const DependencyStatus status = ScriptedStatus().load();
+        MainThreadQueue::Post([onAnswer = std::move(onAnswer), status] {
+            if (onAnswer) onAnswer(status);
+        });
+    }, CheckDuration());
+}
+
+void Analytics::LogEvent(const std::string& name) { LogEvent(name, {}); }
+
+void Analytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+    nlohmann::ordered_json line;
+    line["event"] = name;
+    if (!parameters.empty()) {
+        nlohmann::ordered_json params = nlohmann::ordered_json::array();
+        for (const auto& p : parameters) params.push_back({{"name", p.Name}, {"value", p.Value}});
+        line["parameters"] = std::move(params);
+    }
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    Log::Info("Analytics event " + text);
+    AppendLine(EventsPath(), text);
+}
+
+std::string Analytics::EventsPath() {
+    const std::string& folder = Application::PersistentDataPath();
+    return folder.empty() ? std::string(EventsFileName) : folder + "/" + EventsFileName;
+}
+
+std::vector<AnalyticsEvent> Analytics::ReadEvents(const std::string& path) {
+    std::vector<AnalyticsEvent> events;
+    std::optional<std::string> text;
+    try {
+        text = Files::ReadAll(path);
+    } catch (const FileError& e) {
+        Log::Warning(std::string("Analytics: ") + e.what());
+    }
+    if (!text) return events;
+    std::istringstream lines(*text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        auto value = nlohmann::json::parse(line, nullptr, false);
+        if (value.is_discarded() || !value.is_object() || !value.contains("event") || !value["event"].is_string())
+            continue;
+        AnalyticsEvent event{value["event"].get<std::string>(), {}};
+        if (auto it = value.find("parameters"); it != value.end() && it->is_array())
+            for (const auto& p : *it)
+                if (p.is_object() && p.value("name", nlohmann::json()).is_string() &&
+                    p.value("value", nlohmann::json()).is_string())
+                    event.Parameters.push_back({p["name"].get<std::string>(), p["value"].get<std::string>()});
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+void Analytics::SetDependencyStatus(DependencyStatus status) { ScriptedStatus() = status; }
+void Analytics::SetCheckDuration(float seconds) { CheckDuration() = seconds; }
+
+bool Analytics::WaitIdle() { return ClientThread().WaitIdle(); }
+
+void Analytics::ResetForTests() {
+    ClientThread().Stop();
+    ScriptedStatus() = DependencyStatus::Available;
+    CheckDuration() = 0.0f;
+}
+
+} // namespace engine::sdk

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine::sdk {
+
+// The answer of the analytics client's start-up check.
+enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+
+const char* ToString(DependencyStatus status);
+
+struct AnalyticsParameter {
+    std::string Name;
+    std::string Value;
+};
+
+struct AnalyticsEvent {
+    std::string Name;
+    std::vector<AnalyticsParameter> Parameters;
+};
+
+// The analytics client of the desktop build. Events are appended, one JSON object a line, to
+// "analytics.jsonl" in the data folder and written to the log. Each line goes to the file in a
+// single append, so a run killed mid-write leaves at most one torn last line, which reading skips.
+class Analytics {
+public:
+    static constexpr const char* EventsFileName = "analytics.jsonl";
+
+    // Checks the client's dependencies on the client's own thread; the answer is handed to the
+    // main thread (through the main-thread queue) before `onAnswer` runs.
+    static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onAnswer);
+
+    static void LogEvent(const std::string& name);
+    static void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
+
+    // The events file of this run's data folder, and the events a file holds (a torn or
+    // unreadable line is skipped).
+    static std::string EventsPath();
+    static std::vector<AnalyticsEvent> ReadEvents(const std::string& path);
+
+    // Tests: the answer the next checks give, how long a check takes, and waiting for the
+    // client's thread.
+    static void SetDependencyStatus(DependencyStatus status);
+    static void SetCheckDuration(float seconds);
+    static bool WaitIdle();
+    static void ResetForTests();
+};
+
+} // namespace engine::sdk

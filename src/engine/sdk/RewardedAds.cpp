@@ -1,0 +1,163 @@
+#include "engine/sdk/RewardedAds.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "engine/log/Log.h"
+#include "engine/sdk/SdkThread.h"
+
+namespace engine::sdk {
+
+namespace {
+
+SdkThread& NetworkThread() {
+    static SdkThread thread("RewardedAds");
+    return thread;
+}
+
+struct SdkState {
+    std::mutex Mutex;
+    AdsScript Script;
+    std::atomic<bool> Initialized{false};
+    std::atomic<bool> LogEnabled{true};
+    std::atomic<int> LoadRequests{0};
+    AdPresenter* Presenter = nullptr; // main thread only
+};
+
+SdkState& Sdk() {
+    static SdkState state;
+    return state;
+}
+
+AdsScript CurrentScript() {
+    std::lock_guard lock(Sdk().Mutex);
+    return Sdk().Script;
+}
+
+void SdkLog(const std::string& line) {
+    if (Sdk().LogEnabled) Log::Info("RewardedAds: " + line);
+}
+
+} // namespace
+
+// Lives as long as the ad object or the SDK's queued work for it, whichever is longer.
+struct RewardedAd::State {
+    RewardedAd* Owner = nullptr;
+    std::string AdUnitId;
+    std::mutex CallMutex; // held while a handler runs on the SDK's thread
+    std::atomic<bool> Destroyed{false};
+    std::atomic<bool> Loaded{false};
+    std::atomic<bool> Loading{false};
+
+    // Raises one event on the SDK's thread, unless the ad is gone.
+    template <typename Handler, typename... Args>
+    void Raise(Handler RewardedAd::*handler, Args... args) {
+        std::lock_guard lock(CallMutex);
+        if (Destroyed || !Owner) return;
+        // A copy: the handler may destroy the ad (and so its own function object) while it runs.
+        auto call = Owner->*handler;
+        if (call) call(args...);
+    }
+};
+
+void AdsSdk::Initialize(const AdsConfiguration& configuration, std::function<void(const std::string&)> onConsent) {
+    if (Sdk().Initialized.exchange(true)) {
+        SdkLog("already initialised");
+        return;
+    }
+    SdkLog("initialising for " + configuration.ApplicationId);
+    const std::string consentState = CurrentScript().ConsentState;
+    NetworkThread().Post([onConsent = std::move(onConsent), consentState] {
+        if (onConsent) onConsent(consentState);
+    });
+}
+
+bool AdsSdk::IsInitialized() { return Sdk().Initialized; }
+void AdsSdk::SetLogEnabled(bool enabled) { Sdk().LogEnabled = enabled; }
+bool AdsSdk::IsLogEnabled() { return Sdk().LogEnabled; }
+void AdsSdk::SetPresenter(AdPresenter* presenter) { Sdk().Presenter = presenter; }
+
+void AdsSdk::SetScript(const AdsScript& script) {
+    std::lock_guard lock(Sdk().Mutex);
+    Sdk().Script = script;
+}
+
+AdsScript AdsSdk::Script() { return CurrentScript(); }
+
+int AdsSdk::LoadRequests() { return Sdk().LoadRequests; }
+
+bool AdsSdk::WaitIdle() { return NetworkThread().WaitIdle(); }
+
+void AdsSdk::ResetForTests() {
+    NetworkThread().Stop();
+    Sdk().Initialized = false;
+    Sdk().LogEnabled = true;
+    Sdk().Presenter = nullptr;
+    Sdk().LoadRequests = 0;
+    AdsScript quick;
+    quick.FillDelaySeconds = 0.0f;
+    SetScript(quick);
+}
+
+RewardedAd::RewardedAd(std::string adUnitId) : _state(std::make_shared<State>()) {
+    _state->Owner = this;
+    _state->AdUnitId = std::move(adUnitId);
+}
+
+RewardedAd::~RewardedAd() { Destroy(); }
+
+const std::string& RewardedAd::AdUnitId() const { return _state->AdUnitId; }
+
+void RewardedAd::Load() {
+    if (_state->Destroyed || _state->Loaded || _state->Loading.exchange(true)) return;
+    ++Sdk().LoadRequests;
+    const AdsScript script = CurrentScript();
+    SdkLog("loading " + _state->AdUnitId);
+    NetworkThread().Post(
+        [state = _state, code = script.LoadErrorCode] {
+            state->Loading = false;
+            if (code == 0) {
+                state->Loaded = true;
+                state->Raise(&RewardedAd::OnAdLoaded);
+            } else {
+                state->Raise(&RewardedAd::OnAdFailedToLoad, code);
+            }
+        },
+        script.FillDelaySeconds);
+}
+
+bool RewardedAd::IsLoaded() const { return !_state->Destroyed && _state->Loaded; }
+
+void RewardedAd::Show() {
+    auto state = _state;
+    const AdsScript script = CurrentScript();
+    if (state->Destroyed || !state->Loaded || script.FailToShow) {
+        state->Loaded = false;
+        NetworkThread().Post([state] { state->Raise(&RewardedAd::OnAdFailedToShow); });
+        return;
+    }
+    // An ad is shown once; the next one has to be loaded anew.
+    state->Loaded = false;
+    NetworkThread().Post([state] { state->Raise(&RewardedAd::OnAdShown); });
+    auto finish = [state](AdOutcome outcome) {
+        NetworkThread().Post([state, outcome] {
+            if (outcome.Clicked) state->Raise(&RewardedAd::OnAdClicked);
+            if (outcome.Earned) state->Raise(&RewardedAd::OnAdEarnedReward);
+            state->Raise(&RewardedAd::OnAdClosed);
+        });
+    };
+    if (AdPresenter* presenter = Sdk().Presenter) presenter->Present(state->AdUnitId, finish);
+    else finish(script.Outcome);
+}
+
+void RewardedAd::Destroy() {
+    if (!_state || _state->Destroyed.exchange(true)) return;
+    // Wait for a handler running on the SDK's thread to return, unless that handler is what
+    // destroys the ad (it runs on this thread and already holds the lock).
+    if (!NetworkThread().IsCurrent()) {
+        std::lock_guard lock(_state->CallMutex);
+    }
+    _state->Loaded = false;
+}
+
+} // namespace engine::sdk

@@ -1,0 +1,87 @@
+#include "engine/sdk/SdkThread.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/log/Log.h"
+
+namespace engine::sdk {
+
+SdkThread::SdkThread(const char* name) : _name(name) {}
+
+SdkThread::~SdkThread() { Stop(); }
+
+void SdkThread::Post(std::function<void()> work, float delaySeconds) {
+    const auto due = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<float>(std::max(0.0f, delaySeconds)));
+    std::lock_guard lock(_mutex);
+    _tasks.push_back(Task{due, _nextOrder++, std::move(work)});
+    if (!_running) {
+        _running = true;
+        _stopping = false;
+        _thread = std::thread([this] { Loop(); });
+    }
+    _changed.notify_all();
+}
+
+bool SdkThread::IsCurrent() const { return std::this_thread::get_id() == _threadId; }
+
+void SdkThread::Loop() {
+    std::unique_lock lock(_mutex);
+    _threadId = std::this_thread::get_id();
+    while (!_stopping) {
+        if (_tasks.empty()) {
+            _changed.wait(lock);
+            continue;
+        }
+        auto next = std::min_element(_tasks.begin(), _tasks.end(), [](const Task& a, const Task& b) {
+            return a.Due != b.Due ? a.Due < b.Due : a.Order < b.Order;
+        });
+        if (next->Due > std::chrono::steady_clock::now()) {
+            _changed.wait_until(lock, next->Due);
+            continue;
+        }
+        std::function<void()> work = std::move(next->Work);
+        _tasks.erase(next);
+        _busy = true;
+        lock.unlock();
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Log::Error(std::string(_name) + ": " + e.what());
+        } catch (...) {
+            Log::Error(std::string(_name) + ": unknown failure");
+        }
+        lock.lock();
+        _busy = false;
+        _changed.notify_all();
+    }
+}
+
+bool SdkThread::WaitIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(_mutex);
+    return _changed.wait_for(lock, timeout, [this] { return _tasks.empty() && !_busy; });
+}
+
+void SdkThread::Stop() {
+    std::thread thread;
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        _tasks.clear();
+        _changed.notify_all();
+        thread = std::move(_thread);
+        _running = false;
+    }
+    if (thread.joinable()) {
+        // A service torn down from its own thread (a callback that ends the run) cannot join itself.
+        if (thread.get_id() == std::this_thread::get_id()) thread.detach();
+        else thread.join();
+    }
+    std::lock_guard lock(_mutex);
+    _threadId = {};
+}
+
+} // namespace engine::sdk

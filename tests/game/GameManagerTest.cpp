@@ -1,0 +1,388 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "core/AppConst.h"
+#include "data/GDESettingsData.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/GameBackground.h"
+#include "game/GameBg.h"
+#include "game/StackRules.h"
+#include "ui/CommonWindowManager.h"
+#include "ui/WindowNewRecord.h"
+
+namespace {
+
+using game::AppState;
+using game::GameManager;
+using game::GameState;
+using CraneState = game::GameManager::CraneState;
+
+class GameManagerTest : public testing_support::GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        SkipTutorial();
+    }
+
+    int CountOf(const std::string& sound) {
+        const auto played = SoundsPlayed();
+        return static_cast<int>(std::count(played.begin(), played.end(), sound));
+    }
+
+    static inline std::vector<double> heights;
+    static void HearHeight(game::EventNewHeight& e) { heights.push_back(e.NewHeight); }
+};
+
+TEST_F(GameManagerTest, StartsInTheLobbyWithThePlayColumnMeasured) {
+    EXPECT_EQ(Game().GetAppState(), AppState::Lobby);
+    EXPECT_EQ(Game().GameState(), GameState::Ready);
+    EXPECT_EQ(engine::AudioPackage::CurrentPlaylist(), "LobbyBGM");
+    EXPECT_NEAR(Game().AnimalSize().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(Game().AnimalSize().y, 1.2f, 1e-4f);
+    EXPECT_EQ(Game().BaseAnimalScale(), 1.0f) << "a 9:16 screen keeps the scale";
+    // The whole 9:16 screen is the column: half the view's width, less 0.3 animal widths.
+    EXPECT_NEAR(Game().CraneMoveLimitLeft(), -3.6f + 0.45f, 1e-3f);
+    EXPECT_NEAR(Game().CraneMoveLimitRight(), 3.6f - 0.45f, 1e-3f);
+    EXPECT_TRUE(Game().StackedAnimals().empty()) << "the measured animal never joins the stack";
+}
+
+TEST_F(GameManagerTest, AGameOfLandingsThenAMiss) {
+    heights.clear();
+    game::EventManager::Instance()->AddListener(&GameManagerTest::HearHeight);
+    Progress().MaxHeight = 5.0;
+    StartGame();
+    EXPECT_EQ(Game().GameState(), GameState::Playing);
+    EXPECT_EQ(engine::AudioPackage::CurrentPlaylist(), "InGameBGM");
+    EXPECT_FLOAT_EQ(engine::AudioPackage::PlaylistVolume(), 0.4f);
+    ASSERT_EQ(Game().StackedAnimals().size(), 1u) << "the base animal";
+    EXPECT_FLOAT_EQ(Game().StackedAnimals()[0]->GetTransform().Position().y, -6.4f);
+
+    for (int i = 1; i <= 3; ++i) {
+        Land();
+        EXPECT_DOUBLE_EQ(Game().CurrentHeight(), 2.0 * i);
+        EXPECT_EQ(Game().StackedAnimalCount(), i);
+        EXPECT_EQ(Game().IsNewRecord(), 2.0 * i > 5.0) << "a new record only above the stored best";
+    }
+    Tick();
+    EXPECT_EQ(heights, (std::vector<double>{2.0, 4.0, 6.0}));
+    EXPECT_DOUBLE_EQ(Progress().MaxHeight, 6.0);
+    // Each landed animal stands exactly one box above the one below.
+    const auto stack = Game().StackedAnimals();
+    ASSERT_EQ(stack.size(), 4u);
+    for (size_t i = 1; i < stack.size(); ++i)
+        EXPECT_NEAR(stack[i]->GetTransform().Position().y - stack[i - 1]->GetTransform().Position().y, 1.2f, 1e-4f);
+
+    Miss();
+    EXPECT_TRUE(Game().IsGameOverProcessing());
+    EXPECT_EQ(CountOf("SFX_Scream"), 1);
+    EXPECT_EQ(Game().SmoothFactor(), 10.0f);
+    Tick(25); // 0.3 s: the crash and the collapse
+    EXPECT_EQ(CountOf("SFX_Crash"), 1);
+    for (auto* animal : Game().StackedAnimals()) {
+        const auto* body = animal->GetGameObject().GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->Drag, 1.0f);
+        EXPECT_EQ(body->AngularDrag, 1.0f);
+    }
+    const float baseY = stack[0]->GetTransform().Position().y;
+    Tick(60);
+    EXPECT_LT(stack[0]->GetTransform().Position().y, baseY - 0.5f) << "the tower falls apart";
+    TickUntil([&] { return !Game().IsGameOverProcessing(); });
+    EXPECT_DOUBLE_EQ(Game().CurrentHeight(), 6.0);
+    EXPECT_EQ(Game().StackedAnimalCount(), 3);
+    ASSERT_NE(game::CommonWindowManager::Instance()->OpenedWindows().size(), 0u) << "the new-record window";
+    EXPECT_NE(dynamic_cast<game::WindowNewRecord*>(game::CommonWindowManager::Instance()->OpenedWindows().back()), nullptr);
+    Tap();
+    EXPECT_EQ(Game().GetAppState(), AppState::Game) << "a press with a window open does nothing";
+
+    // Closed by the back key instead of its button, the window leaves the game over; a press
+    // then goes back to the lobby.
+    platform->PressBack();
+    Tick(2);
+    ASSERT_FALSE(game::CommonWindowManager::Instance()->IsExistOpenedWindow(false));
+    EXPECT_EQ(Game().GetAppState(), AppState::Game);
+    Tap();
+    Tick();
+    EXPECT_EQ(Game().GetAppState(), AppState::Lobby);
+    EXPECT_EQ(Game().GameState(), GameState::GameOver) << "the lobby keeps the game state";
+    EXPECT_TRUE(Game().StackedAnimals().empty());
+    EXPECT_EQ(engine::AudioPackage::CurrentPlaylist(), "LobbyBGM");
+}
+
+TEST_F(GameManagerTest, ARecordIsNewOnlyWhenStrictlyGreater) {
+    Progress().MaxHeight = 4.0;
+    StartGame();
+    Land();
+    Land();
+    EXPECT_DOUBLE_EQ(Game().CurrentHeight(), 4.0);
+    EXPECT_FALSE(Game().IsNewRecord()) << "equal to the record";
+    Land();
+    EXPECT_TRUE(Game().IsNewRecord());
+    EXPECT_DOUBLE_EQ(Progress().MaxHeight, 6.0);
+}
+
+TEST_F(GameManagerTest, FirstDropMissesTheBase) {
+    Progress().MaxHeight = 12.0;
+    StartGame();
+    Miss();
+    TickUntil([&] { return !Game().IsGameOverProcessing(); });
+    EXPECT_DOUBLE_EQ(Game().CurrentHeight(), 0.0);
+    EXPECT_EQ(Game().StackedAnimalCount(), 0);
+    EXPECT_FALSE(Game().IsNewRecord());
+    EXPECT_DOUBLE_EQ(Progress().MaxHeight, 12.0);
+}
+
+TEST_F(GameManagerTest, LandingSoundsRunOneToSevenAndRestartNextGame) {
+    StartGame();
+    for (int i = 0; i < 9; ++i) Land();
+    std::vector<std::string> landings;
+    for (const auto& sound : SoundsPlayed())
+        if (sound.starts_with("SFX_Animal_Landing")) landings.push_back(sound.substr(18));
+    EXPECT_EQ(landings, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "7", "7"}));
+
+    Game().IsNextGoLobby = true;
+    Tick(2);
+    EXPECT_EQ(Game().GetAppState(), AppState::Lobby);
+    EXPECT_EQ(Game().GameState(), GameState::Playing) << "a give-up leaves the game state";
+    StartGame();
+    EXPECT_EQ(Game().SfxLandingIndex(), 1);
+    Land();
+    EXPECT_EQ(SoundsPlayed().back(), "SFX_Animal_Landing1");
+}
+
+TEST_F(GameManagerTest, CraneAndFallSpeedsFollowTheHeight) {
+    StartGame();
+    const float span = Game().CraneMoveLimitRight() - Game().CraneMoveLimitLeft();
+    EXPECT_FLOAT_EQ(Game().CraneMoveSpeed(), span) << "one crossing a second at 0 m";
+    EXPECT_NEAR(Game().AnimalMachine()->CurrentAnimalForStack()->MoveSpeed(), 9.514f, 1e-3f);
+    for (int i = 0; i < 3; ++i) Land();
+    EXPECT_FLOAT_EQ(Game().CraneMoveSpeed(), game::StackRules::CraneMoveSpeed(Game().CraneMoveLimitLeft(),
+                                                                               Game().CraneMoveLimitRight(), 6.0));
+    WaitForSwing();
+    EXPECT_FLOAT_EQ(Game().AnimalMachine()->CurrentAnimalForStack()->MoveSpeed(), game::StackRules::AnimalFallSpeed(6.0));
+
+    // A swing from limit to limit takes span / speed seconds, and the crane turns exactly on a limit.
+    TickUntil([&] { return Game().GetCraneState() == CraneState::MoveRight; });
+    EXPECT_FLOAT_EQ(CraneX(), Game().CraneMoveLimitLeft());
+    int frames = 0;
+    TickUntil([&] {
+        ++frames;
+        return Game().GetCraneState() == CraneState::MoveLeft;
+    });
+    EXPECT_FLOAT_EQ(CraneX(), Game().CraneMoveLimitRight());
+    EXPECT_NEAR(frames / 60.0, span / Game().CraneMoveSpeed(), 2.0 / 60.0);
+}
+
+TEST_F(GameManagerTest, TheCraneRisesJumpsAndComesBackDown) {
+    StartGame();
+    Land();
+    // After the drop the crane rises for 0.666 s, takes an animal and jumps into the middle 80 %.
+    const float left = Game().CraneMoveLimitLeft(), right = Game().CraneMoveLimitRight();
+    for (int i = 0; i < 5; ++i) {
+        DropAt(0.0f);
+        EXPECT_EQ(Game().GetCraneState(), CraneState::MoveTop);
+        TickUntil([&] { return Game().GetCraneState() == CraneState::MoveDown; });
+        const float x = CraneX();
+        EXPECT_GE(x, left + 0.1f * (right - left) - 1e-4f);
+        EXPECT_LE(x, left + 0.9f * (right - left) + 1e-4f);
+        EXPECT_GT(Game().AnimalMachine()->GetTransform().Position().y, 6.4f) << "out of view above the top";
+        WaitForSwing();
+        EXPECT_FLOAT_EQ(Game().AnimalMachine()->GetTransform().Position().y, Game().CraneBaseHeight());
+        TickUntil([&] { return Game().GameState() != GameState::Playing || Game().GetTopFixedAnimal() ==
+                                   Game().StackedAnimals().back(); });
+        if (Game().GameState() != GameState::Playing) break;
+    }
+}
+
+TEST_F(GameManagerTest, PressesThatDoNotDrop) {
+    StartGame();
+    const size_t listed = Game().StackedAnimals().size();
+    auto expectNoDrop = [&](const char* what) {
+        EXPECT_EQ(Game().StackedAnimals().size(), listed) << what;
+    };
+
+    // Inside the button area at the top left.
+    Tap({10.0f, static_cast<float>(engine::Screen::Height()) - 10.0f});
+    expectNoDrop("inside the button area");
+
+    // At time scale 0.
+    Game().GoPause();
+    Tap();
+    expectNoDrop("at time scale 0");
+    EXPECT_TRUE(IsSwinging()) << "the crane stands still";
+    Game().GoResume();
+
+    // While the crane rises or comes down, and the press is not remembered.
+    DropAt(0.0f);
+    const size_t afterDrop = Game().StackedAnimals().size();
+    ASSERT_EQ(afterDrop, listed + 1);
+    ASSERT_EQ(Game().GetCraneState(), CraneState::MoveTop);
+    Tap();
+    TickUntil([&] { return Game().GetCraneState() == CraneState::MoveDown; });
+    Tap();
+    WaitForSwing();
+    Tick(10);
+    EXPECT_EQ(Game().StackedAnimals().size(), afterDrop) << "presses while rising and descending";
+}
+
+TEST_F(GameManagerTest, TwoFingersDoNotDropAndOneDoes) {
+    platform->SetTouchSupported(true);
+    StartGame();
+    const size_t listed = Game().StackedAnimals().size();
+    platform->BeginTouch(0, ScreenCentre());
+    platform->BeginTouch(1, ScreenCentre() + glm::vec2(50.0f, 0.0f));
+    Tick();
+    platform->EndTouch(0, ScreenCentre());
+    platform->EndTouch(1, ScreenCentre());
+    Tick();
+    EXPECT_EQ(Game().StackedAnimals().size(), listed);
+
+    platform->BeginTouch(0, ScreenCentre());
+    Tick();
+    platform->EndTouch(0, ScreenCentre());
+    Tick();
+    EXPECT_EQ(Game().StackedAnimals().size(), listed + 1);
+}
+
+TEST_F(GameManagerTest, LandingPoseNamesTheOverhangingSide) {
+    StartGame();
+    struct Case {
+        float Offset; // x of the animal below less x of the landed one, in animal widths
+        int Trigger;
+    };
+    using game::AnimalForStack;
+    const float width = Game().AnimalSize().x;
+    for (const Case c : {Case{0.3f, AnimalForStack::Stand_Center()}, Case{-0.3f, AnimalForStack::Stand_Center()},
+                         Case{0.5f, AnimalForStack::Stand_Left()}, Case{-0.5f, AnimalForStack::Stand_Right()}}) {
+        AnimalForStack* below = Game().GetAnimalForStack();
+        AnimalForStack* who = Game().GetAnimalForStack();
+        below->Spawn(true);
+        who->Spawn(true);
+        below->GetTransform().SetPosition({c.Offset * width, 0.0f, 100.0f});
+        who->GetTransform().SetPosition({0.0f, 1.2f, 100.0f});
+        game::EventAnimalFixed e;
+        e.CheckTopAnimal = engine::MakeRef(below);
+        e.Who = engine::MakeRef(who);
+        Game().OnEvent(e);
+        for (int trigger : {AnimalForStack::Stand_Center(), AnimalForStack::Stand_Left(), AnimalForStack::Stand_Right()})
+            EXPECT_EQ(who->GetAnimator()->IsTriggerSet(trigger), trigger == c.Trigger) << c.Offset;
+    }
+}
+
+TEST_F(GameManagerTest, TheThirtyFirstAnimalRemovesTheBase) {
+    StartGame();
+    auto* base = Game().StackedAnimals().front();
+    const auto baseRef = engine::MakeRef(base);
+    std::vector<game::AnimalForStack*> added;
+    for (int i = 0; i < 29; ++i) {
+        added.push_back(Game().GetAnimalForStack());
+        Game().AddSpawnedAnimals(added.back());
+    }
+    EXPECT_EQ(Game().StackedAnimals().size(), 30u);
+    EXPECT_EQ(Game().StackedAnimals().front(), base);
+    added.push_back(Game().GetAnimalForStack());
+    Game().AddSpawnedAnimals(added.back());
+    Tick();
+    EXPECT_FALSE(baseRef) << "the base animal's object is destroyed";
+    EXPECT_EQ(Game().StackedAnimals().size(), 30u);
+    EXPECT_EQ(Game().StackedAnimals().front(), added.front());
+}
+
+TEST_F(GameManagerTest, TheViewStepsUpOnceTheTowerReachesThirtyPercent) {
+    StartGame();
+    std::vector<float> targets;
+    for (int i = 0; i < 6; ++i) {
+        Land();
+        targets.push_back(Game().TargetCameraHeight());
+    }
+    // The top animal's origin stands at -6.4 + 1.2 k; 30 % of the view is -2.56, reached at k = 4.
+    const std::vector<float> expected = {0.0f, 0.0f, 0.0f, 1.2f, 2.4f, 3.6f};
+    ASSERT_EQ(targets.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(targets[i], expected[i], 1e-4f) << i;
+
+    // The view glides there and moves the play area and the strip down.
+    TickUntil([&] { return Game().CurrentCameraHeight() == Game().TargetCameraHeight(); });
+    EXPECT_NEAR(Game().StackedAnimals().front()->GetTransform().Position().y, -6.4f - 3.6f, 1e-3f);
+
+    // A game over lowers the target by 20, not below 0, and glides there faster.
+    Miss();
+    EXPECT_EQ(Game().TargetCameraHeight(), 0.0f);
+    TickUntil([&] { return Game().CurrentCameraHeight() == 0.0f; }, 200);
+}
+
+TEST_F(GameManagerTest, ALandingAfterTheGameOverIsNotBooked) {
+    StartGame();
+    Land();
+    Miss();
+    const double height = Game().CurrentHeight();
+    const int count = Game().StackedAnimalCount();
+    const double best = Progress().MaxHeight;
+    const size_t sounds = SoundsPlayed().size();
+    // The missed animal comes to rest on a tumbling one.
+    auto stack = Game().StackedAnimals();
+    auto* bus = game::EventManager::Instance();
+    auto* e = bus->GetEvent<game::EventAnimalFixed>();
+    e->CheckTopAnimal = engine::MakeRef(stack[stack.size() - 2]);
+    e->Who = engine::MakeRef(stack.back());
+    bus->QueueEvent(*e);
+    Tick();
+    EXPECT_EQ(Game().CurrentHeight(), height);
+    EXPECT_EQ(Game().StackedAnimalCount(), count);
+    EXPECT_EQ(Progress().MaxHeight, best);
+    EXPECT_EQ(SoundsPlayed().size(), sounds);
+}
+
+TEST_F(GameManagerTest, EnergyRechargesInTheLobbyAtExactlyOnePeriod) {
+    const auto* settings = game::AppConst::CurrentSettings();
+    ASSERT_NE(settings, nullptr);
+    const double period = settings->energy_charge_sec();
+    Progress().Energy = settings->max_energy() - 2;
+    Progress().LastChargeEnergyTime = clock.Now().AddSeconds(-(period - 0.5));
+    Tick(3);
+    EXPECT_EQ(Progress().Energy, settings->max_energy() - 2);
+
+    clock.Advance(0.5);
+    Tick();
+    EXPECT_EQ(Progress().Energy, settings->max_energy() - 1);
+    EXPECT_EQ(Progress().LastChargeEnergyTime, clock.Now());
+    EXPECT_TRUE(game::CoreManager::Instance()->IsSavingProcess());
+    Tick(3);
+
+    // Two periods later only one unit is added per frame, and the period restarts each time.
+    clock.Advance(2 * period);
+    Tick();
+    EXPECT_EQ(Progress().Energy, settings->max_energy());
+    const auto stamp = Progress().LastChargeEnergyTime;
+    clock.Advance(period);
+    Tick(2);
+    EXPECT_EQ(Progress().Energy, settings->max_energy()) << "never above the maximum";
+    EXPECT_EQ(Progress().LastChargeEnergyTime, stamp);
+
+    // No recharge during a game.
+    Progress().Energy = 1;
+    StartGame();
+    clock.Advance(period);
+    Tick(3);
+    EXPECT_EQ(Progress().Energy, 1);
+}
+
+TEST_F(GameManagerTest, BackKeyAndPauseStopTheGame) {
+    StartGame();
+    Game().GoPause();
+    EXPECT_TRUE(Game().IsPaused());
+    const float x = CraneX();
+    Tick(10);
+    EXPECT_EQ(CraneX(), x);
+    Game().GoResume();
+    EXPECT_FALSE(Game().IsPaused());
+    Tick(2);
+    EXPECT_NE(CraneX(), x);
+}
+
+} // namespace

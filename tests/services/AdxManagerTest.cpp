@@ -1,0 +1,173 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/sdk/RewardedAds.h"
+#include "services/AdxManager.h"
+#include "services/ServiceSettings.h"
+
+namespace {
+
+using engine::sdk::AdsScript;
+using engine::sdk::AdsSdk;
+using game::AdxManager;
+
+class AdxManagerTest : public testing_support::EngineTest {
+protected:
+    AdxManagerTest() { game::ServiceSettings::OverrideForTests({"app.id", "unit.id", "board"}); }
+    ~AdxManagerTest() override { game::ServiceSettings::ResetForTests(); }
+
+    static void Script(bool failToShow = false, engine::sdk::AdOutcome outcome = {false, true}, int loadError = 0) {
+        AdsScript script;
+        script.FillDelaySeconds = 0.0f;
+        script.FailToShow = failToShow;
+        script.Outcome = outcome;
+        script.LoadErrorCode = loadError;
+        AdsSdk::SetScript(script);
+    }
+
+    // The manager, started, with its first ad loaded (consent asked for the first load).
+    AdxManager& Ready() {
+        auto& go = engine::CreateGameObject("Adx");
+        AdxManager& adx = go.AddComponent<AdxManager>();
+        Tick();
+        Settle();
+        return adx;
+    }
+    // Lets the SDK's thread answer, then a frame turns its flags into results.
+    void Settle() {
+        EXPECT_TRUE(AdsSdk::WaitIdle());
+        Tick();
+        EXPECT_TRUE(AdsSdk::WaitIdle());
+    }
+
+    std::vector<bool> results;
+    AdxManager::RewardHandler Record() {
+        return [this](bool earned) { results.push_back(earned); };
+    }
+};
+
+TEST_F(AdxManagerTest, InitialisesOnceAndHoldsALoadedAdAfterConsent) {
+    Script();
+    AdxManager& adx = Ready();
+    EXPECT_TRUE(AdsSdk::IsInitialized());
+    EXPECT_FALSE(AdsSdk::IsLogEnabled());
+    ASSERT_TRUE(adx.rewardedAd);
+    EXPECT_TRUE(adx.rewardedAd->IsLoaded());
+    EXPECT_EQ(adx.rewardedAd->AdUnitId(), "unit.id");
+}
+
+TEST_F(AdxManagerTest, EarnedThenClosedGivesTrueInALaterFrameWithTheNextAdAlreadyLoading) {
+    Script();
+    AdxManager& adx = Ready();
+    const int loads = AdsSdk::LoadRequests();
+    EXPECT_TRUE(adx.ShowRewardedAd(Record()));
+    EXPECT_TRUE(results.empty()) << "never inside the call";
+    ASSERT_TRUE(AdsSdk::WaitIdle());
+    EXPECT_TRUE(results.empty()) << "never on the SDK's thread";
+    Tick();
+    EXPECT_EQ(results, (std::vector<bool>{true}));
+    EXPECT_EQ(AdsSdk::LoadRequests(), loads + 1) << "the next ad was asked for when the result went out";
+    Tick(5);
+    EXPECT_EQ(results.size(), 1u) << "one result per shown ad";
+}
+
+TEST_F(AdxManagerTest, ClosedEarlyGivesFalse) {
+    Script(false, {false, false});
+    AdxManager& adx = Ready();
+    EXPECT_TRUE(adx.ShowRewardedAd(Record()));
+    Settle();
+    EXPECT_EQ(results, (std::vector<bool>{false}));
+}
+
+TEST_F(AdxManagerTest, NoAdReadyAnswersFalseBeforeReturningAndStartsANewLoad) {
+    Script(false, {false, true}, /*loadError*/ 2);
+    AdxManager& adx = Ready();
+    ASSERT_TRUE(adx.rewardedAd);
+    EXPECT_FALSE(adx.rewardedAd->IsLoaded());
+    const int loads = AdsSdk::LoadRequests();
+    Script();
+    EXPECT_FALSE(adx.ShowRewardedAd(Record()));
+    EXPECT_EQ(results, (std::vector<bool>{false}));
+    EXPECT_EQ(AdsSdk::LoadRequests(), loads + 1) << "the failed ad is replaced by a new load";
+    Settle();
+    EXPECT_TRUE(adx.rewardedAd->IsLoaded());
+    EXPECT_TRUE(adx.ShowRewardedAd(Record()));
+    Settle();
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+}
+
+// Keeps a shown ad on screen until the test closes it, as the overlay does until the player acts.
+struct HeldAd : engine::sdk::AdPresenter {
+    void Present(const std::string&, std::function<void(engine::sdk::AdOutcome)> onClosed) override {
+        Close = std::move(onClosed);
+    }
+    std::function<void(engine::sdk::AdOutcome)> Close;
+};
+
+TEST_F(AdxManagerTest, ASecondShowReplacesTheHandler) {
+    Script();
+    HeldAd screen;
+    AdsSdk::SetPresenter(&screen);
+    AdxManager& adx = Ready();
+    std::vector<bool> first;
+    EXPECT_TRUE(adx.ShowRewardedAd([&](bool e) { first.push_back(e); }));
+    ASSERT_TRUE(screen.Close);
+    // A second request while the ad shows finds no loaded ad: it answers false at once, and its
+    // handler is the one that stays.
+    EXPECT_FALSE(adx.ShowRewardedAd(Record()));
+    screen.Close({false, true});
+    Settle();
+    Tick(3);
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(results, (std::vector<bool>{false}));
+}
+
+TEST_F(AdxManagerTest, AFailedShowGivesNoResultButIsMadeKnownOnTheMainThread) {
+    Script(/*failToShow*/ true);
+    AdxManager& adx = Ready();
+    int failures = 0;
+    EXPECT_TRUE(adx.ShowRewardedAd(Record(), [&] { ++failures; }));
+    ASSERT_TRUE(AdsSdk::WaitIdle());
+    EXPECT_EQ(failures, 0);
+    Tick(3);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(AdxManagerTest, EmptyIdentifiersSwitchTheirStepsOff) {
+    Script();
+    game::ServiceSettings::OverrideForTests({"", "unit.id", "board"});
+    AdxManager& noApp = Ready();
+    EXPECT_FALSE(AdsSdk::IsInitialized());
+    EXPECT_FALSE(noApp.rewardedAd) << "no load at start-up without the SDK";
+
+    engine::Destroy(noApp.GetGameObject());
+    Tick();
+    AdsSdk::ResetForTests();
+    game::ServiceSettings::OverrideForTests({"app.id", "", "board"});
+    AdxManager& noUnit = Ready();
+    EXPECT_TRUE(AdsSdk::IsInitialized());
+    EXPECT_FALSE(noUnit.rewardedAd);
+    EXPECT_FALSE(noUnit.ShowRewardedAd(Record()));
+    EXPECT_EQ(results, (std::vector<bool>{false}));
+    EXPECT_FALSE(noUnit.rewardedAd);
+}
+
+TEST_F(AdxManagerTest, AManagerDestroyedWhileItsAdShowsIsNeverCalledBack) {
+    Script();
+    AdxManager& adx = Ready();
+    EXPECT_TRUE(adx.ShowRewardedAd(Record()));
+    engine::Destroy(adx.GetGameObject());
+    Tick();
+    ASSERT_TRUE(AdsSdk::WaitIdle());
+    Tick();
+    EXPECT_TRUE(results.empty());
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/CanvasScaler.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+struct Pixel {
+    uint8_t R, G, B;
+};
+
+Pixel At(const std::vector<uint8_t>& rgba, int width, int height, int x, int y) {
+    const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+}
+
+class DrawingWindow : public ::testing::Test {
+protected:
+    static engine::SdlWindowSettings Settings() {
+        engine::SdlWindowSettings settings;
+        settings.VSync = false;
+        return settings;
+    }
+    engine::SdlPlatform platform{Settings()};
+};
+
+// A real frame: a world sprite from an SVG under the camera, a glow, and a canvas text that
+// mixes Hangul and Latin with an outline. The frame is saved as a PNG beside the tests.
+TEST_F(DrawingWindow, DrawsHangulAndLatinTextOverAWorldSpriteAndSavesTheFrame) {
+    ASSERT_TRUE(platform.IsReady());
+    engine::Engine engine(platform);
+    engine.ClearColor = engine::Color::FromBytes(28, 40, 74);
+
+    engine::GameObject& cameraObject = engine::CreateGameObject("Main Camera");
+    cameraObject.Tag = engine::Camera::MAIN_CAMERA_TAG;
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.AddComponent<engine::Camera>().OrthographicSize = 4.8f; // 100 pixels a unit
+
+    engine::GameObject& crate = engine::CreateGameObject("Crate");
+    crate.GetTransform().SetPosition({0.0f, -2.0f, 0.0f});
+    auto& sprite = crate.AddComponent<engine::SpriteRenderer>();
+    sprite.SetSprite(engine::Sprite::Load(std::string(CRITTER_TEST_FIXTURES_DIR) + "/art/crate.svg", 60.0f));
+    ASSERT_NE(sprite.GetSprite(), nullptr);
+    engine::GameObject& lamp = engine::CreateGameObject("Lamp");
+    lamp.GetTransform().SetPosition({1.5f, 3.0f, 0.0f});
+    auto& light = lamp.AddComponent<engine::Light>();
+    light.LightColor = engine::Color::FromBytes(255, 220, 150);
+    light.Range = 1.2f;
+    light.Intensity = 1.5f;
+
+    engine::GameObject& canvasObject = engine::CreateGameObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<engine::CanvasScaler>();
+    engine::GameObject& labelObject = engine::CreateUIObject("Label", &canvasObject);
+    auto& rect = static_cast<engine::RectTransform&>(labelObject.GetTransform());
+    rect.SetSizeDelta({640, 300});
+    rect.SetAnchoredPosition({0, 200});
+    auto& label = labelObject.AddComponent<engine::Text>();
+    label.SetText("최고 기록 Best 128m\n크레인 Critter Crane");
+    label.Style = engine::FontStyle::Bold;
+    label.FontSize = 56;
+    label.Alignment = engine::TextAnchor::MiddleCenter;
+    label.GraphicColor = engine::Color::FromBytes(255, 244, 214);
+    label.OutlineWidth = 4.0f;
+    label.OutlineColor = engine::Color::FromBytes(70, 40, 20);
+
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    const std::string file = (std::filesystem::current_path() / "window-text-frame.png").string();
+    bool saved = false;
+    engine.AddRenderPass([&](engine::Painter& painter) {
+        width = painter.Width();
+        height = painter.Height();
+        pixels = painter.ReadPixels();
+        saved = painter.SavePng(file);
+    });
+    engine.Tick();
+    engine.Tick();
+
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(width) * height * 4);
+    // The text's box: 640 x 300 canvas units at 540/720 of a pixel each, centred 150 px up.
+    const int boxLeft = 30, boxRight = 510, boxBottom = 480 + 150 - 112, boxTop = 480 + 150 + 112;
+    int light_ = 0, dark = 0;
+    int leftHalf = 0;
+    for (int y = boxBottom; y < boxTop; ++y)
+        for (int x = boxLeft; x < boxRight; ++x) {
+            const Pixel p = At(pixels, width, height, x, y);
+            if (p.R > 230 && p.G > 220 && p.B > 180) {
+                ++light_;
+                if (x < 270) ++leftHalf;
+            }
+            if (p.R > 55 && p.R < 90 && p.G > 28 && p.G < 55 && p.B < 35) ++dark;
+        }
+    EXPECT_GT(light_, 3000) << "the glyphs";
+    EXPECT_GT(dark, 1500) << "their outline";
+    EXPECT_GT(leftHalf, 1000) << "both halves of the lines carry glyphs";
+
+    // The crate: its orange body around world (0, -2), screen (270, 280).
+    const Pixel body = At(pixels, width, height, 270 - 40, 280 + 20);
+    EXPECT_GT(body.R, 200);
+    EXPECT_GT(body.G, 130);
+    EXPECT_LT(body.B, 110);
+    // The glow brightens the sky around the lamp.
+    const Pixel glow = At(pixels, width, height, 270 + 150, 480 + 300);
+    EXPECT_GT(glow.R, 28 + 40);
+
+    // The saved file reads back at the frame's size.
+    SDL_Surface* image = IMG_Load(file.c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, width);
+    EXPECT_EQ(image->h, height);
+    SDL_FreeSurface(image);
+}
+
+} // namespace
