@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/OffMeshLink.h"
 #include "engine/nav/TriggerVolume.h"
 #include "engine/object/Find.h"
@@ -22,7 +21,6 @@ namespace {
 const engine::Color GROUND = engine::Color::FromBytes(0x8f, 0xc9, 0x6b);
 const engine::Color WALL = engine::Color::FromBytes(0x6d, 0x4c, 0x3d);
 const engine::Color WATER = engine::Color::FromBytes(0x5f, 0xb4, 0xe6, 0xb0);
-const engine::Color MESH = engine::Color::FromBytes(0xff, 0xff, 0xff, 0x40);
 const engine::Color LINK = engine::Color::FromBytes(0xff, 0xd2, 0x4a);
 const engine::Color PLAYER = engine::Color::FromBytes(0xe8, 0x5d, 0x4f);
 const engine::Color FOLLOWER = engine::Color::FromBytes(0x4f, 0x6b, 0xe8);
@@ -55,17 +53,6 @@ void NavPrototypeView::Collect(engine::RenderList& list, const engine::Camera& c
         const engine::Bounds bounds = box->WorldBounds();
         const bool water = box->GetGameObject().GetComponent<engine::TriggerVolume>() != nullptr;
         Fill(list, camera, bounds.Min(), bounds.Max(), water ? WATER : bounds.Max().y > 0.5f ? WALL : GROUND);
-    }
-    if (const engine::NavMeshSurface* surface = engine::NavMeshSurface::Find()) {
-        // Each polygon as the box around it, faintly: enough to see where agents may walk.
-        for (const auto& outline : surface->Mesh()->PolygonOutlines()) {
-            glm::vec3 lo = outline.front(), hi = outline.front();
-            for (const glm::vec3& p : outline) {
-                lo = glm::min(lo, p);
-                hi = glm::max(hi, p);
-            }
-            Fill(list, camera, lo + glm::vec3(0.05f, 0.0f, 0.05f), hi - glm::vec3(0.05f, 0.0f, 0.05f), MESH);
-        }
     }
     for (const engine::OffMeshLink* link : engine::FindObjectsOfType<engine::OffMeshLink>()) {
         const engine::Transform* start = link->StartTransform.Get();

@@ -5,7 +5,7 @@
 namespace game {
 
 // Draws the navigation prototype from above in plain shapes: every box collider of the scene as
-// its footprint (ground, walls, water), the baked mesh's polygons, the off-mesh links as dotted
+// its footprint (ground, walls, water), the off-mesh links as dotted
 // lines and the agents as squares that grow with their height above the ground.
 class NavPrototypeView : public engine::Renderer {
 public:
