@@ -9,6 +9,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/gui/Button.h"
+#include "engine/i18n/Localization.h"
+#include "engine/system/Application.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/CanvasScaler.h"
 #include "engine/gui/ContentSizeFitter.h"
@@ -59,7 +61,9 @@ const vec2 TOP_RIGHT{1.0f, 1.0f};
 constexpr float PANEL_WIDTH = 600.0f;
 // Buttons at the bottom of a panel: secondary on the left, primary on the right.
 constexpr float PAIR_X = 140.0f;
-const vec2 PAIR_BUTTON{256.0f, 104.0f};
+const vec2 PAIR_BUTTON{264.0f, 104.0f};
+// Captions of the paired buttons: long ones ("Watch & Play", "영상 보고 시작") fit on one line.
+constexpr int PAIR_CAPTION = 36;
 
 // A root canvas over the screen, scaled so that the whole 720 x 1280 column is on screen.
 engine::Canvas& ScreenCanvas(GameObject& object, int sortingOrder) {
@@ -128,9 +132,9 @@ void BuildPopup(GameObject& root) {
     fitter.VerticalFit = engine::ContentSizeFitter::FitMode::Unconstrained;
     popup.SetContentSizeFitter(&fitter);
     auto& no = UiKit::TextButton("No", panel, BOTTOM, vec2(-PAIR_X, 80.0f), PAIR_BUTTON, Kind::Secondary,
-                                 "Common/no");
+                                 "Common/no", PAIR_CAPTION);
     auto& yes = UiKit::TextButton("Yes", panel, BOTTOM, vec2(PAIR_X, 80.0f), PAIR_BUTTON, Kind::Primary,
-                                  "Common/yes");
+                                  "Common/yes", PAIR_CAPTION);
     popup.SetButtonNo(&no);
     popup.SetButtonYes(&yes);
     popup.SetTextButtonNoTitle(UiKit::Caption(no));
@@ -147,9 +151,9 @@ void BuildHeart(GameObject& root) {
              UiKit::SIZE_SMALL);
     window.SetTextTime(&BodyText(panel, "Time", vec2(0.0f, -500.0f), vec2(520.0f, 70.0f), "", UiKit::SIZE_TITLE, true));
     window.SetButtonWait(&UiKit::TextButton("Wait", panel, BOTTOM, vec2(-PAIR_X, 80.0f), PAIR_BUTTON, Kind::Secondary,
-                                            "Button/wait"));
+                                            "Button/wait", PAIR_CAPTION));
     window.SetButtonStart(&UiKit::TextButton("WatchAd", panel, BOTTOM, vec2(PAIR_X, 80.0f), PAIR_BUTTON,
-                                             Kind::Primary, "Button/watch_ad"));
+                                             Kind::Primary, "Button/watch_ad", 32));
 }
 
 void BuildMoreGames(GameObject& root) {
@@ -217,9 +221,9 @@ void BuildPause(GameObject& root) {
     GameObject& panel = WindowFrame(root, window, vec2(PANEL_WIDTH, 480.0f), "Window/pause_title");
     UiKit::Picture(UiKit::At("Icon", &panel, TOP, vec2(0.0f, -210.0f), vec2(128.0f)), "art/ui/icon_button_pause.svg");
     window.SetButtonGiveUp(&UiKit::TextButton("GiveUp", panel, BOTTOM, vec2(-PAIR_X, 80.0f), PAIR_BUTTON, Kind::Danger,
-                                              "Button/give_up"));
+                                              "Button/give_up", PAIR_CAPTION));
     window.SetButtonContinue(&UiKit::TextButton("Continue", panel, BOTTOM, vec2(PAIR_X, 80.0f), PAIR_BUTTON,
-                                                Kind::Primary, "Button/continue"));
+                                                Kind::Primary, "Button/continue", PAIR_CAPTION));
 }
 
 void BuildTutorial(GameObject& root) {
@@ -236,7 +240,7 @@ std::shared_ptr<const engine::AnimatorController> ToastController() {
     static const auto controller = [] {
         auto clip = std::make_shared<engine::AnimationClip>("Toast", 2.4f);
         clip->Alpha({{0.0f, 0.0f}, {0.2f, 1.0f}, {2.1f, 1.0f}, {2.4f, 0.0f}})
-            .Position({{0.0f, {0.0f, -40.0f, 0.0f}}, {0.25f, {0.0f, 0.0f, 0.0f}}});
+            .Scale({{0.0f, glm::vec3(0.9f)}, {0.2f, glm::vec3(1.0f)}});
         auto hidden = std::make_shared<engine::AnimationClip>("Hidden", 0.1f);
         hidden->Alpha({{0.0f, 0.0f}});
         auto c = std::make_shared<engine::AnimatorController>();
@@ -334,9 +338,9 @@ void BuildDialogue(GameObject& parent) {
     auto& message = BodyText(box, "Message", vec2(0.0f, -220.0f), vec2(520.0f, 180.0f), "");
     GameObject& yesNo = UiKit::Stretch("YesNo", &box);
     auto& no = UiKit::TextButton("No", yesNo, BOTTOM, vec2(-PAIR_X, 80.0f), PAIR_BUTTON, Kind::Secondary,
-                                 "Common/no");
+                                 "Common/no", PAIR_CAPTION);
     auto& yes = UiKit::TextButton("Yes", yesNo, BOTTOM, vec2(PAIR_X, 80.0f), PAIR_BUTTON, Kind::Primary,
-                                  "Common/yes");
+                                  "Common/yes", PAIR_CAPTION);
     GameObject& confirm = UiKit::Stretch("Confirm", &box);
     auto& ok = UiKit::TextButton("Ok", confirm, BOTTOM, vec2(0.0f, 80.0f), vec2(300.0f, 110.0f), Kind::Primary,
                                  "Common/ok");
@@ -367,7 +371,7 @@ PanelLobbyMain& BuildLobby(GameObject& parent) {
     UiKit::Picture(UiKit::At("Title", &object, TOP, vec2(0.0f, -200.0f), vec2(640.0f, 280.0f)),
                    "art/logo/title_critter_crane.svg");
     UiKit::TermLabel(UiKit::At("BestLabel", &object, CENTER, vec2(0.0f, 150.0f), vec2(600.0f, 50.0f)),
-                 ("Common/best"), UiKit::SIZE_BODY, true, UiKit::YELLOW, TextAnchor::MiddleCenter, 3.0f);
+                 "Common/best", UiKit::SIZE_BODY, true, UiKit::YELLOW, TextAnchor::MiddleCenter, 3.0f);
     panel.SetTextRecord(&UiKit::Label(UiKit::At("Record", &object, CENTER, vec2(0.0f, 60.0f), vec2(640.0f, 130.0f)),
                                       "0m", 120, true, UiKit::WHITE, TextAnchor::MiddleCenter, 4.0f));
 
@@ -413,9 +417,10 @@ PanelGameMain& BuildGameMain(GameObject& parent, engine::RectTransform*& ignoreT
                                                          vec2(420.0f, 120.0f)),
                                                "0m", UiKit::SIZE_PLAY_HEIGHT, true, UiKit::WHITE,
                                                TextAnchor::MiddleCenter, 4.0f));
-    UiKit::TermLabel(UiKit::At("BestLabel", &object, TOP, vec2(-50.0f, -200.0f), vec2(200.0f, 40.0f)),
-                 ("Common/best"), UiKit::SIZE_SMALL, true, UiKit::YELLOW, TextAnchor::MiddleRight, 3.0f);
-    panel.SetTextHighDistance(&UiKit::Label(UiKit::At("Best", &object, TOP, vec2(70.0f, -200.0f), vec2(200.0f, 44.0f)),
+    // "BEST" ends just left of the middle and the best height starts just right of it.
+    UiKit::TermLabel(UiKit::At("BestLabel", &object, TOP, vec2(-106.0f, -200.0f), vec2(200.0f, 40.0f)),
+                 "Common/best", UiKit::SIZE_SMALL, true, UiKit::YELLOW, TextAnchor::MiddleRight, 3.0f);
+    panel.SetTextHighDistance(&UiKit::Label(UiKit::At("Best", &object, TOP, vec2(106.0f, -200.0f), vec2(200.0f, 44.0f)),
                                             "0m", UiKit::SIZE_BODY, true, UiKit::WHITE, TextAnchor::MiddleLeft, 3.0f));
     // The pause button sits in the top-left corner that presses in play leave alone.
     GameObject& area = UiKit::Element("IgnoreTouch", &object, TOP_LEFT, TOP_LEFT, TOP_LEFT, vec2(0.0f),
@@ -460,6 +465,10 @@ void InterfaceScene::RegisterTemplates() {
 }
 
 void InterfaceScene::BuildFramework(GameObject& root, CommonWindowManager& windowManager) {
+    // The start-up reads the game's terms only when none are loaded; read them first, so that
+    // the interface's own terms come beside them rather than in their place.
+    if (engine::Localization::TermCount() == 0) engine::Localization::LoadDefaultTerms();
+    engine::Localization::LoadTerms(engine::Application::DataPath() + "/" + TERMS_FILE);
     RegisterTemplates();
     GameObject& windowsObject = engine::CreateUIObject("WindowCanvas", &root);
     auto& canvas = ScreenCanvas(windowsObject, WINDOWS_SORTING_ORDER);

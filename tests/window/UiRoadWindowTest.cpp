@@ -1,0 +1,246 @@
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "core/CoreManager.h"
+#include "engine/Engine.h"
+#include "engine/gamedata/GameDataStore.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/io/TempFolder.h"
+#include "engine/object/Find.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Painter.h"
+#include "engine/system/Application.h"
+#include "engine/time/Time.h"
+#include "game/GameManager.h"
+#include "scenes/GameScenes.h"
+#include "ui/CommonWindowManager.h"
+#include "ui/GuiManager.h"
+#include "ui/PanelGameMain.h"
+#include "ui/PanelLobbyMain.h"
+#include "ui/WindowHeart.h"
+#include "ui/WindowMoreGames.h"
+#include "ui/WindowNewRecord.h"
+#include "ui/WindowPause.h"
+#include "ui/WindowResult.h"
+#include "ui/WindowTutorial.h"
+
+namespace {
+
+using game::AppState;
+
+struct Road {
+    int Width;
+    int Height;
+    engine::SystemLanguage Language;
+    const char* Name;
+};
+
+// The player's whole road in a real window, with real mouse clicks and the Escape key: the
+// lobby, a game with its tutorial and pause, a miss and the result, back to the lobby, the
+// energy window, more games and a popup. A frame of each screen is saved under ui-frames/.
+class UiRoad : public ::testing::TestWithParam<Road> {
+protected:
+    UiRoad() : platform(Settings()) {
+        engine::GameDataStore::ResetForTests();
+        engine::Application::SetPersistentDataPath(folder.Path());
+        engine::Application::SetSystemLanguage(GetParam().Language);
+        frames = std::filesystem::path("ui-frames") / GetParam().Name;
+        std::filesystem::create_directories(frames);
+    }
+    ~UiRoad() override {
+        engine::Time::SetTimeScale(1.0f);
+        engine::GameDataStore::ResetForTests();
+    }
+
+    static engine::SdlWindowSettings Settings() {
+        engine::SdlWindowSettings settings;
+        settings.Width = GetParam().Width;
+        settings.Height = GetParam().Height;
+        settings.VSync = false;
+        return settings;
+    }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine->Tick();
+    }
+    bool TickUntil(const std::function<bool()>& condition, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) return true;
+            engine->Tick();
+        }
+        ADD_FAILURE() << "watchdog: condition not reached in " << maxFrames << " frames";
+        return false;
+    }
+
+    // Saves the next drawn frame, after the screen has settled (window pop-ins are 0.2 s).
+    void Shoot(const std::string& name) {
+        Tick(20);
+        pendingShot = (frames / (name + ".png")).string();
+        const std::string path = pendingShot;
+        Tick(2);
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+
+    void Push(Uint32 type, glm::vec2 screen) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(screen.x);
+        event.button.y = engine::Screen::Height() - 1 - static_cast<int>(screen.y);
+        SDL_PushEvent(&event);
+    }
+    void ClickAt(glm::vec2 screen) {
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = static_cast<int>(screen.x);
+        move.motion.y = engine::Screen::Height() - 1 - static_cast<int>(screen.y);
+        SDL_PushEvent(&move);
+        Push(SDL_MOUSEBUTTONDOWN, screen);
+        Tick();
+        Push(SDL_MOUSEBUTTONUP, screen);
+        Tick();
+    }
+    void Click(engine::Component& of, const std::string& path) {
+        engine::GameObject* element = of.GetGameObject().FindChild(path);
+        ASSERT_NE(element, nullptr) << path;
+        const auto corners = engine::EnsureRectTransform(*element).GetWorldCorners();
+        ClickAt((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
+    }
+    void Escape() {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        SDL_PushEvent(&key);
+        Tick(2);
+    }
+
+    template <typename T>
+    static T* Open() {
+        for (auto* window : game::CommonWindowManager::Instance()->OpenedWindows())
+            if (auto* typed = dynamic_cast<T*>(window)) return typed;
+        return nullptr;
+    }
+    static game::GameManager& Game() { return *game::GameManager::Instance(); }
+    static game::GameProgressData& Progress() { return game::CoreManager::Instance()->GameProgressData(); }
+
+    testing_support::TempFolder folder;
+    engine::SdlPlatform platform;
+    std::unique_ptr<engine::Engine> engine;
+    std::filesystem::path frames;
+    std::string pendingShot;
+};
+
+TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
+    ASSERT_TRUE(platform.IsReady());
+    engine = std::make_unique<engine::Engine>(platform);
+    engine->AddRenderPass([this](engine::Painter&) {
+        if (pendingShot.empty()) return;
+        platform.SaveFrame(pendingShot);
+        pendingShot.clear();
+    });
+    game::GameScenes::RegisterAll();
+    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    ASSERT_TRUE(TickUntil([] {
+        auto* core = game::CoreManager::Instance();
+        auto* lobby = engine::FindObjectOfType<game::PanelLobbyMain>();
+        return core && !core->IsLoadingProcess() && lobby && lobby->GetGameObject().ActiveInHierarchy();
+    }));
+    Shoot("01-lobby");
+
+    // Start: a heart is spent and the first game opens with its tutorial.
+    const int energy = Progress().Energy;
+    auto* lobby = engine::FindObjectOfType<game::PanelLobbyMain>();
+    Click(*lobby, "Start");
+    EXPECT_EQ(Progress().Energy, energy - 1);
+    ASSERT_TRUE(TickUntil([] { return Open<game::WindowTutorial>() != nullptr; }, 60));
+    Shoot("02-tutorial");
+    Click(*Open<game::WindowTutorial>(), "Panel/Ok");
+    Tick(30);
+    Shoot("03-game");
+
+    // Pause with its button, then go on.
+    auto* inGame = engine::FindObjectOfType<game::PanelGameMain>();
+    Click(*inGame, "IgnoreTouch/Pause");
+    ASSERT_NE(Open<game::WindowPause>(), nullptr);
+    Shoot("04-pause");
+    Click(*Open<game::WindowPause>(), "Panel/Continue");
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+
+    // Taps in the middle of the screen until an animal misses.
+    const glm::vec2 middle{engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.45f};
+    bool shotTower = false;
+    ASSERT_TRUE(TickUntil([&] {
+        if (Game().GameState() == game::GameState::GameOver) return true;
+        if (!shotTower && Game().StackedAnimalCount() >= 2) {
+            shotTower = true;
+            Shoot("05-tower");
+        }
+        ClickAt(middle);
+        Tick(25);
+        return false;
+    }, 400));
+    Tick(40);
+    Shoot("06-game-over");
+    ASSERT_TRUE(TickUntil([] { return Open<game::WindowResult>() || Open<game::WindowNewRecord>(); }, 400));
+    Shoot("07-result");
+    if (auto* result = Open<game::WindowResult>())
+        Click(*result, "Panel/Ok");
+    else
+        Click(*Open<game::WindowNewRecord>(), "Panel/Ok");
+    ASSERT_TRUE(TickUntil([] { return Game().GetAppState() == AppState::Lobby; }, 60));
+    Shoot("08-lobby-again");
+
+    // No hearts: the energy window with its countdown; Escape closes it, and does nothing more
+    // in the lobby.
+    Progress().Energy = 0;
+    Progress().LastChargeEnergyTime = engine::DateTime::Now();
+    Tick(2);
+    Shoot("09-lobby-no-hearts");
+    Click(*lobby, "Start");
+    ASSERT_NE(Open<game::WindowHeart>(), nullptr);
+    Shoot("10-energy");
+    Escape();
+    EXPECT_EQ(Open<game::WindowHeart>(), nullptr);
+    Escape();
+    EXPECT_EQ(Game().GetAppState(), AppState::Lobby);
+
+    Click(*lobby, "MoreGames");
+    ASSERT_NE(Open<game::WindowMoreGames>(), nullptr);
+    Shoot("11-more-games");
+    Escape();
+
+    game::CommonWindowManager::Instance()->ShowApplicationQuitDialogue();
+    Shoot("12-popup");
+    Escape();
+    EXPECT_FALSE(game::CommonWindowManager::Instance()->IsExistOpenedWindow(false));
+
+    game::GuiManager::Instance()->ShowGameMessage({"", "Saved", false});
+    Tick(5);
+    Shoot("13-toast");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, UiRoad,
+                         ::testing::Values(Road{540, 960, engine::SystemLanguage::English, "en-540x960"},
+                                           Road{720, 1280, engine::SystemLanguage::Korean, "ko-720x1280"},
+                                           Road{1200, 800, engine::SystemLanguage::English, "en-1200x800"},
+                                           Road{540, 960, engine::SystemLanguage::Korean, "ko-540x960"},
+                                           Road{1200, 800, engine::SystemLanguage::Korean, "ko-1200x800"},
+                                           Road{720, 1280, engine::SystemLanguage::English, "en-720x1280"}),
+                         [](const auto& info) {
+                             std::string name = info.param.Name;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+} // namespace
