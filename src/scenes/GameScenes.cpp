@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/InGameScene.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/TestPageScene.h"
 
 #include "core/CommonScene.h"
 #include "core/CoreManager.h"
@@ -43,6 +44,7 @@ void BuildLoading(engine::Scene& scene) {
     root.AddComponent<CustomEventManager>();
     root.AddComponent<CoreManager>().SetCommonLoadingProgress(&bar);
     InterfaceScene::BuildFramework(root, root.AddComponent<CommonWindowManager>());
+    TestPageScene::BuildFramework(root);
     root.AddComponent<DataManager>();
     root.AddComponent<ResourceManager>().SetBackgroundDataList(InGameScene::BackgroundRecords());
     root.AddComponent<ObjectPoolManager>();
