@@ -2,6 +2,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/sdk/LeaderboardScreen.h"
 #include "scenes/GameScenes.h"
 
 int main(int /*argc*/, char** /*argv*/) {
@@ -11,6 +12,7 @@ int main(int /*argc*/, char** /*argv*/) {
         return 1;
     }
     engine::Engine engine(platform);
+    engine::sdk::InstallSystemScreens();
     game::GameScenes::RegisterAll();
     engine::SceneManager::LoadScene(game::GameScenes::Logo);
     return engine.Run();

@@ -11,6 +11,7 @@
 #include "engine/gui/EventSystem.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderList.h"
+#include "engine/sdk/SystemScreen.h"
 #include "engine/time/MainThreadQueue.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ void Engine::Tick() {
     }
     _input.BeginFrame(_events, _platform.TouchSupported());
     if (PointerDispatch) PointerDispatch();
+    sdk::SystemScreen::TakeInput(_input);
 
     // 2. Scene loads.
     _scenes->Advance();

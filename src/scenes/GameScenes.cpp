@@ -1,4 +1,5 @@
 #include "scenes/GameScenes.h"
+#include "scenes/DebugConsoleScene.h"
 #include "scenes/InGameScene.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/TestPageScene.h"
@@ -43,7 +44,9 @@ void BuildLoading(engine::Scene& scene) {
     root.AddComponent<EventManager>();
     root.AddComponent<CustomEventManager>();
     root.AddComponent<CoreManager>().SetCommonLoadingProgress(&bar);
-    InterfaceScene::BuildFramework(root, root.AddComponent<CommonWindowManager>());
+    auto& windowManager = root.AddComponent<CommonWindowManager>();
+    InterfaceScene::BuildFramework(root, windowManager);
+    DebugConsoleScene::Build(root, windowManager);
     TestPageScene::BuildFramework(root);
     root.AddComponent<DataManager>();
     root.AddComponent<ResourceManager>().SetBackgroundDataList(InGameScene::BackgroundRecords());

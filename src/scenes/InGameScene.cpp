@@ -46,10 +46,15 @@ constexpr const char* LAYER_CRANE = "Crane";
 constexpr float ANIMAL_BODY_WIDTH = 1.5f;
 constexpr float ANIMAL_BODY_HEIGHT = 1.2f;
 constexpr float ANIMAL_BODY_DEPTH = 1.0f;
-constexpr glm::vec2 ANIMAL_PICTURE_PIVOT{0.5f, 6.0f / 160.0f};
+// The animator swaps pictures with their pivots at their centres, so the body picture sits
+// above the origin by the distance from its centre to the body's bottom (0.8 - 0.06 units) and
+// is placed there in every clip: scaled by s it moves to s x that height, which keeps the feet on
+// the origin while the body squashes.
+constexpr float ANIMAL_PICTURE_LIFT = 0.74f;
 
 // The crane picture: 240 x 200 pixels; the held animal's body top sits 150 pixels from its top.
-constexpr glm::vec2 CRANE_PICTURE_PIVOT{0.5f, 50.0f / 200.0f};
+// Its centre is half a unit above that point, the crane's origin.
+constexpr float CRANE_PICTURE_LIFT = 0.5f;
 // How far above the screen's top edge the crane rises to fetch an animal (so it leaves the view
 // with the animal it holds).
 constexpr float CRANE_RISE_ABOVE_TOP = 1.6f;
@@ -79,12 +84,15 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& parent, const std::string&
 
 std::string AnimalPicture(const std::string& kind, const char* pose) { return ArtPath("animals/" + kind + "_" + pose + ".svg"); }
 
+glm::vec3 BodyAt(float scaleY) { return {0.0f, ANIMAL_PICTURE_LIFT * scaleY, 0.0f}; }
+
 // Pose clips: the face changes with the pose; a landing squashes the body a little, from its
 // feet, and a dust puff spreads and fades beneath it.
 std::shared_ptr<const engine::AnimatorController> AnimalController(const std::string& kind) {
     auto still = [&](const char* name, const char* pose) {
         auto clip = std::make_shared<AnimationClip>(name, 0.1f);
         clip->Sprite({{0.0f, AnimalPicture(kind, pose)}}, "Body");
+        clip->Position({{0.0f, BodyAt(1.0f)}}, "Body");
         clip->Scale({{0.0f, glm::vec3(1.0f)}}, "Body");
         clip->Rotation({{0.0f, glm::vec3(0.0f)}}, "Body");
         clip->Alpha({{0.0f, 0.0f}}, "Puff");
@@ -92,6 +100,7 @@ std::shared_ptr<const engine::AnimatorController> AnimalController(const std::st
     };
     auto hold = std::make_shared<AnimationClip>("Hold", 2.4f, engine::ClipWrap::Loop);
     hold->Sprite({{0.0f, AnimalPicture(kind, "hold")}}, "Body");
+    hold->Position({{0.0f, BodyAt(1.0f)}}, "Body");
     hold->Scale({{0.0f, glm::vec3(1.0f)}}, "Body");
     // A gentle sway on the claw.
     hold->Rotation({{0.0f, {0.0f, 0.0f, 0.0f}}, {0.6f, {0.0f, 0.0f, 2.5f}}, {1.8f, {0.0f, 0.0f, -2.5f}}, {2.4f, {0.0f, 0.0f, 0.0f}}},
@@ -103,6 +112,7 @@ std::shared_ptr<const engine::AnimatorController> AnimalController(const std::st
         clip->Sprite({{0.0f, AnimalPicture(kind, pose)}}, "Body");
         clip->Rotation({{0.0f, glm::vec3(0.0f)}}, "Body");
         clip->Scale({{0.0f, {1.12f, 0.86f, 1.0f}}, {0.09f, {0.96f, 1.05f, 1.0f}}, {0.2f, glm::vec3(1.0f)}}, "Body");
+        clip->Position({{0.0f, BodyAt(0.86f)}, {0.09f, BodyAt(1.05f)}, {0.2f, BodyAt(1.0f)}}, "Body");
         clip->Alpha({{0.0f, 0.85f}, {0.12f, 0.7f}, {0.45f, 0.0f}}, "Puff");
         clip->Scale({{0.0f, {0.6f, 0.6f, 1.0f}}, {0.45f, {1.35f, 1.1f, 1.0f}}}, "Puff");
         return clip;
@@ -133,7 +143,9 @@ void BuildAnimalModel(engine::GameObject& root, const std::string& kind) {
     box.Size = {ANIMAL_BODY_WIDTH, ANIMAL_BODY_HEIGHT, ANIMAL_BODY_DEPTH};
 
     AddSprite(art, "Puff", "effects/landing_puff.svg", engine::SortingLayer::DEFAULT, 1);
-    AddSprite(art, "Body", "animals/" + kind + "_hold.svg", engine::SortingLayer::DEFAULT, 0, ANIMAL_PICTURE_PIVOT);
+    AddSprite(art, "Body", "animals/" + kind + "_hold.svg", engine::SortingLayer::DEFAULT, 0)
+        .GetTransform()
+        .SetLocalPosition(BodyAt(1.0f));
     art.AddComponent<engine::Animator>().SetController(controller);
 }
 
@@ -152,10 +164,13 @@ void BuildStackAnimal(engine::GameObject& root) {
 std::shared_ptr<const engine::AnimatorController> CraneController() {
     auto stand = std::make_shared<AnimationClip>("Machine_Stand", 0.25f);
     stand->Sprite({{0.0f, ArtPath("crane/crane_stand.svg")}}, "Body");
-    stand->Position({{0.0f, {0.0f, 0.08f, 0.0f}}, {0.25f, glm::vec3(0.0f)}}, "Body");
+    stand->Position({{0.0f, {0.0f, CRANE_PICTURE_LIFT + 0.08f, 0.0f}}, {0.25f, {0.0f, CRANE_PICTURE_LIFT, 0.0f}}}, "Body");
     auto drop = std::make_shared<AnimationClip>("Machine_Drop", 0.3f);
     drop->Sprite({{0.0f, ArtPath("crane/crane_drop.svg")}}, "Body");
-    drop->Position({{0.0f, glm::vec3(0.0f)}, {0.1f, {0.0f, 0.1f, 0.0f}}, {0.3f, glm::vec3(0.0f)}}, "Body");
+    drop->Position({{0.0f, {0.0f, CRANE_PICTURE_LIFT, 0.0f}},
+                    {0.1f, {0.0f, CRANE_PICTURE_LIFT + 0.1f, 0.0f}},
+                    {0.3f, {0.0f, CRANE_PICTURE_LIFT, 0.0f}}},
+                   "Body");
 
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddTrigger("Machine_Stand");
@@ -179,7 +194,9 @@ void BuildCrane(engine::GameObject& root) {
         auto& piece = AddSprite(art, "Cable", "crane/cable.svg", LAYER_CRANE, 0, {0.5f, 0.0f});
         piece.GetTransform().SetLocalPosition({0.0f, 1.3f + CABLE_PIECE * static_cast<float>(i), 0.0f});
     }
-    AddSprite(art, "Body", "crane/crane_stand.svg", LAYER_CRANE, 2, CRANE_PICTURE_PIVOT);
+    AddSprite(art, "Body", "crane/crane_stand.svg", LAYER_CRANE, 2)
+        .GetTransform()
+        .SetLocalPosition({0.0f, CRANE_PICTURE_LIFT, 0.0f});
     art.AddComponent<engine::Animator>().SetController(controller);
 
     engine::GameObject& anchor = engine::CreateGameObject("AnimalPosition", &art);

@@ -183,6 +183,11 @@ void BuildMoreGames(GameObject& root) {
         GameObject& banner = UiKit::At("Banner" + std::to_string(i + 1), &content, TOP, vec2(0.0f),
                                        vec2(540.0f, 180.0f));
         UiKit::Picture(banner, "art/ui/banners/more_games_" + std::to_string(i + 1) + ".svg");
+        // The game's name goes on the light plate the banner leaves for it.
+        GameObject& name = UiKit::Element("Name", &banner, vec2(0.556f, 0.244f), vec2(0.959f, 0.8f), CENTER,
+                                          vec2(0.0f), vec2(-16.0f, -8.0f));
+        UiKit::TermLabel(name, "MoreGames/game_" + std::to_string(i + 1), 30, true, UiKit::TEXT_DARK,
+                         TextAnchor::MiddleCenter);
         banner.AddComponent<engine::Button>().PressedScale = 0.97f;
         slots.push_back(&banner);
     }
@@ -472,8 +477,10 @@ void InterfaceScene::BuildFramework(GameObject& root, CommonWindowManager& windo
     RegisterTemplates();
     GameObject& windowsObject = engine::CreateUIObject("WindowCanvas", &root);
     auto& canvas = ScreenCanvas(windowsObject, WINDOWS_SORTING_ORDER);
-    // Popups go on a layer of their own above every other window.
-    GameObject& popups = UiKit::Stretch("PopupLayer", &windowsObject);
+    // Popups go on a canvas of their own above every other window, also above windows opened
+    // after them.
+    GameObject& popups = engine::CreateUIObject("PopupCanvas", &root);
+    ScreenCanvas(popups, POPUPS_SORTING_ORDER);
     windowManager.SetCanvas(&canvas);
     windowManager.SetWindowCanvasWorld(&engine::EnsureRectTransform(popups));
 

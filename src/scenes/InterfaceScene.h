@@ -31,9 +31,10 @@ public:
     // The interface's own terms, beside the game's terms file, relative to the data folder.
     static constexpr const char* TERMS_FILE = "i18n/interface_terms.json";
     static constexpr const char* TOUCH_EFFECT = "Prefabs/Effect/ScreenTouchEffect";
-    // Drawing order of the interface's canvases: panels, then windows, then toasts and dialogues.
+    // Drawing order of the interface's canvases: panels, windows, popups, then toasts and dialogues.
     static constexpr int PANELS_SORTING_ORDER = 10;
     static constexpr int WINDOWS_SORTING_ORDER = 50;
+    static constexpr int POPUPS_SORTING_ORDER = 60;
     static constexpr int OVERLAY_SORTING_ORDER = 80;
 
     // Registers the window templates and the touch effect under their resource paths.

@@ -9,13 +9,13 @@ void RepeatButton::SetButton(engine::Button* button) { _button = engine::MakeRef
 
 void RepeatButton::Start() {}
 
-void RepeatButton::OnPointerDown() {
+void RepeatButton::OnPointerDown(engine::PointerEventData& /*eventData*/) {
     if (onPressedAction) onPressedAction();
     isPointerDown = true;
     _checkTime = FIRST_REPEAT_SECONDS;
 }
 
-void RepeatButton::OnPointerUp() { isPointerDown = false; }
+void RepeatButton::OnPointerUp(engine::PointerEventData& /*eventData*/) { isPointerDown = false; }
 
 void RepeatButton::CancelClick() { isPointerDown = false; }
 

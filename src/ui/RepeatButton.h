@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/gui/PointerEventData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
@@ -15,7 +16,7 @@ namespace game {
 // 0.12 s while held, at most once a frame. Time past an interval is dropped, not carried over.
 //
 // Per frame (Update): counts the hold down in scaled time and repeats the action.
-class RepeatButton : public engine::Component {
+class RepeatButton : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
     static constexpr float FIRST_REPEAT_SECONDS = 0.5f;
     static constexpr float REPEAT_SECONDS = 0.12f;
@@ -28,8 +29,8 @@ public:
     std::function<void()> onPressedAction;
 
     // The toolkit's pointer events on the element.
-    void OnPointerDown();
-    void OnPointerUp();
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
     // Ends the current hold.
     void CancelClick();
 

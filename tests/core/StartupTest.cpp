@@ -91,6 +91,14 @@ protected:
         heard.clear();
     }
 
+    // The files of the data folder, less the analytics client's log (whose first line arrives
+    // whenever the client's check answers).
+    std::set<std::string> PlayerFiles() const {
+        auto names = folder.Names();
+        names.erase("analytics.jsonl");
+        return names;
+    }
+
     static inline std::vector<Heard> heard;
     engine::FakeWallClock clock;
     testing_support::TempFolder folder;
@@ -229,8 +237,7 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
 TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     {
         CoreManager& core = RunToEnd();
-        // A first run writes none of the player's files by itself; the analytics client keeps its log.
-        EXPECT_EQ(folder.Names(), (std::set<std::string>{"analytics.jsonl"}));
+        EXPECT_TRUE(PlayerFiles().empty()) << "a first run writes nothing by itself";
         core.GameProgressData().MaxHeight = 12.5;
         core.GameProgressData().Energy = 2;
         core.SaveGame(false);
@@ -251,8 +258,7 @@ TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     EXPECT_EQ(core.GameProgressData().Energy, 2);
     EXPECT_FALSE(core.ConfigData().IsUseBGM);
     EXPECT_EQ(platform->SleepTimeouts, std::vector<engine::SleepTimeout>{engine::SleepTimeout::NeverSleep});
-    // Besides the analytics log of the run, nothing new is left in the data folder.
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"analytics.jsonl", "cf.txt", "save.json"}));
+    EXPECT_EQ(PlayerFiles(), (std::set<std::string>{"cf.txt", "save.json"}));
     EXPECT_EQ(ReadFile(folder.File("save.json")), save);
     EXPECT_EQ(ReadFile(folder.File("cf.txt")), config);
 }

@@ -386,3 +386,86 @@ TEST_F(GameManagerTest, BackKeyAndPauseStopTheGame) {
 }
 
 } // namespace
+
+namespace {
+
+class FirstGame : public testing_support::GameTest {};
+
+TEST_F(FirstGame, ShowsTheTutorialBeforePlayAndSavesItsCompletion) {
+    Boot();
+    ASSERT_FALSE(Progress().IsCompletedTutorial(1));
+    Game().SetAppState(AppState::Game);
+    EXPECT_EQ(Game().GameState(), GameState::Playing);
+    auto* windows = game::CommonWindowManager::Instance();
+    ASSERT_TRUE(windows->IsExistOpenedWindow(false)) << "the tutorial window";
+    EXPECT_TRUE(Progress().IsCompletedTutorial(1));
+    EXPECT_TRUE(game::CoreManager::Instance()->IsSavingProcess());
+    Tick(120);
+    EXPECT_EQ(Game().GetCraneState(), CraneState::MoveTop) << "time stands still behind the tutorial";
+    const size_t listed = Game().StackedAnimals().size();
+    Tap();
+    EXPECT_EQ(Game().StackedAnimals().size(), listed) << "a press with a window open does nothing";
+
+    // Back closes the tutorial; play goes on, and the next game shows no tutorial.
+    platform->PressBack();
+    Tick(2);
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false));
+    EXPECT_FALSE(Game().IsPaused());
+    WaitForSwing();
+    Game().IsNextGoLobby = true;
+    Tick(2);
+    Game().SetAppState(AppState::Game);
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false));
+}
+
+// A game scripted by frames: the taps fall on fixed frames, so with the same seed the crane's
+// jumps, the animals and the landings repeat exactly.
+class SeededGame : public testing_support::GameTest {
+protected:
+    struct Outcome {
+        std::vector<float> LandedX;
+        std::vector<std::string> Sounds;
+        double Height = 0.0;
+        int Frames = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+
+    Outcome Play() {
+        engine::Random::Seed(99);
+        Boot();
+        SkipTutorial();
+        Game().SetAppState(AppState::Game);
+        Outcome outcome;
+        for (int frame = 0; frame < 3000 && Game().GameState() == GameState::Playing; ++frame) {
+            if (frame % 97 == 60) platform->PressMouse(ScreenCentre());
+            if (frame % 97 == 61) platform->ReleaseMouse(ScreenCentre());
+            Tick();
+            ++outcome.Frames;
+        }
+        for (auto* animal : Game().StackedAnimals()) outcome.LandedX.push_back(animal->GetTransform().Position().x);
+        outcome.Sounds = SoundsPlayed();
+        outcome.Height = Game().CurrentHeight();
+        return outcome;
+    }
+
+    void Restart() {
+        engineInstance.reset();
+        engine::GameDataStore::ResetForTests();
+        engine::AudioPackage::ResetForTests();
+        engine::Application::SetPersistentDataPath(secondFolder.Path());
+        engineInstance = std::make_unique<engine::Engine>(*platform);
+    }
+
+    testing_support::TempFolder secondFolder;
+};
+
+TEST_F(SeededGame, PlaysTheSameTwice) {
+    const Outcome first = Play();
+    EXPECT_EQ(Game().GameState(), GameState::GameOver) << "the script ends in a miss";
+    EXPECT_GT(first.LandedX.size(), 1u);
+    Restart();
+    const Outcome second = Play();
+    EXPECT_EQ(first, second);
+}
+
+} // namespace

@@ -17,7 +17,9 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/RewardedAds.h"
 #include "engine/time/MainThreadQueue.h"
+#include "core/ObjectPoolManager.h"
 #include "ui/CommonWindowManager.h"
+#include "ui/ScreenTouchEffect.h"
 #include "ui/PanelGameMain.h"
 #include "ui/PanelLobbyMain.h"
 #include "ui/UiFormat.h"
@@ -184,6 +186,39 @@ TEST_F(GameWindows, MoreGamesShowsTheConfiguredBannersAndEachOpensItsStorePage) 
     Tick();
     EXPECT_EQ(Windows().OpenedWindows().size(), 0u);
     EXPECT_EQ(Game().GetAppState(), AppState::Lobby);
+}
+
+TEST_F(GameWindows, TheRankingButtonReportsItsClickAndTheQuitQuestionsYesQuits) {
+    const size_t before = Events().size();
+    Click(Lobby(), "Ranking");
+    EXPECT_EQ(EventsAfter(before), (Strings{"ClickRanking"}));
+    EXPECT_EQ(Played("UI_General_Touch"), 0);
+
+    Windows().ShowApplicationQuitDialogue();
+    auto* popup = Windows().OpenedWindows().back();
+    Click(*popup, "Panel/Yes");
+    Tick(2);
+    EXPECT_EQ(platform->QuitCalls, 1);
+}
+
+TEST_F(GameWindows, ATouchEffectShowsUnderItsParentWithAClickAndGoesBackToThePoolAfterTwoSeconds) {
+    auto* pool = game::ObjectPoolManager::Instance();
+    engine::GameObject* effect = pool->Get("ScreenTouchEffect");
+    ASSERT_NE(effect, nullptr);
+    auto* touch = effect->GetComponent<game::ScreenTouchEffect>();
+    ASSERT_NE(touch, nullptr);
+    auto& parent = *engine::FindObjectOfType<game::PanelLobbyMain>();
+    effect->GetTransform().SetLocalScale(glm::vec3(3.0f));
+    touch->Use(&parent.GetGameObject());
+    EXPECT_TRUE(effect->ActiveInHierarchy());
+    EXPECT_EQ(effect->Parent(), &parent.GetGameObject());
+    EXPECT_EQ(effect->GetTransform().LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(Played("UI_General_Touch"), 1);
+    EXPECT_TRUE(touch->Occupied());
+    Tick(110);
+    EXPECT_TRUE(touch->Occupied());
+    Tick(20);
+    EXPECT_FALSE(touch->Occupied());
 }
 
 // ---- The energy window ----

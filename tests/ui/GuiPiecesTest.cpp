@@ -297,9 +297,10 @@ TEST_P(RepeatTiming, ActionsComeAtThePressThenAfterHalfASecondThenEveryInterval)
     std::vector<int> actions;
     button.onPressedAction = [&] { actions.push_back(frame); };
     Tick(); // started
-    button.OnPointerDown();
+    engine::PointerEventData pointer;
+    button.OnPointerDown(pointer);
     for (frame = 1; frame <= c.HeldFrames; ++frame) Tick();
-    button.OnPointerUp();
+    button.OnPointerUp(pointer);
     for (int i = 0; i < 40; ++i) Tick();
     EXPECT_EQ(actions, c.ActionFrames);
 }
@@ -320,7 +321,8 @@ class RepeatCancel : public testing_support::EngineTest {};
 TEST_F(RepeatCancel, ACancelledHoldRepeatsNoMoreAndAMissingActionIsSkipped) {
     auto& button = engine::CreateGameObject("Repeat").AddComponent<game::RepeatButton>();
     int actions = 0;
-    button.OnPointerDown(); // no action set yet
+    engine::PointerEventData pointer;
+    button.OnPointerDown(pointer); // no action set yet
     button.onPressedAction = [&] { ++actions; };
     Tick(20);
     button.CancelClick();

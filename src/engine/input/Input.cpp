@@ -7,7 +7,13 @@
 
 namespace engine {
 
+const std::vector<Touch>& InputState::NoTouches() {
+    static const std::vector<Touch> none;
+    return none;
+}
+
 void InputState::BeginFrame(const std::vector<InputEvent>& events, bool touchSupported) {
+    _withheld = false;
     _touchSupported = touchSupported;
     // Touches that ended last frame are gone; the rest stand still until an event moves them.
     std::erase_if(_touches, [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });

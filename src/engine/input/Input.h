@@ -24,15 +24,22 @@ public:
     void BeginFrame(const std::vector<InputEvent>& events, bool touchSupported);
 
     bool TouchSupported() const { return _touchSupported; }
-    const std::vector<Touch>& Touches() const { return _touches; }
-    bool MouseButton(int button) const { return InRange(button) && _mouseHeld[button]; }
-    bool MouseButtonDown(int button) const { return InRange(button) && _mouseDown[button]; }
-    bool MouseButtonUp(int button) const { return InRange(button) && _mouseUp[button]; }
+    const std::vector<Touch>& Touches() const { return _withheld ? NoTouches() : _touches; }
+    bool MouseButton(int button) const { return !_withheld && InRange(button) && _mouseHeld[button]; }
+    bool MouseButtonDown(int button) const { return !_withheld && InRange(button) && _mouseDown[button]; }
+    bool MouseButtonUp(int button) const { return !_withheld && InRange(button) && _mouseUp[button]; }
     glm::vec2 MousePosition() const { return _mousePosition; }
-    bool BackKeyDown() const { return _backKeyDown; }
+    bool BackKeyDown() const { return !_withheld && _backKeyDown; }
+
+    // Keeps the rest of this frame's touches, buttons and back key from the game (a screen of an
+    // outside service lies over it); the pointer keeps its position, and the next frame reads
+    // the devices as usual.
+    void Withhold() { _withheld = true; }
+    bool IsWithheld() const { return _withheld; }
 
 private:
     static bool InRange(int button) { return button >= 0 && button < 3; }
+    static const std::vector<Touch>& NoTouches();
     void TouchEvent(int fingerId, TouchPhase phase, glm::vec2 position);
 
     bool _touchSupported = false;
@@ -43,6 +50,7 @@ private:
     bool _mouseUp[3] = {false, false, false};
     glm::vec2 _mousePosition{0.0f};
     bool _backKeyDown = false;
+    bool _withheld = false;
 };
 
 // The game's view of input: touches, mouse buttons and the back key of this frame.

@@ -40,7 +40,9 @@ void SdkThread::Loop() {
             return a.Due != b.Due ? a.Due < b.Due : a.Order < b.Order;
         });
         if (next->Due > std::chrono::steady_clock::now()) {
-            _changed.wait_until(lock, next->Due);
+            // A copy: while we wait, a new task may move the list and the entry with it.
+            const auto due = next->Due;
+            _changed.wait_until(lock, due);
             continue;
         }
         std::function<void()> work = std::move(next->Work);
