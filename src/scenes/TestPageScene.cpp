@@ -34,9 +34,9 @@ const vec2 TOP{0.5f, 1.0f};
 const vec2 TOP_LEFT{0.0f, 1.0f};
 const vec2 TOP_RIGHT{1.0f, 1.0f};
 
-constexpr vec2 PANEL_SIZE{680.0f, 1140.0f};
-constexpr vec2 PAGE_SIZE{640.0f, 860.0f};
-constexpr vec2 LEFT_BUTTON{300.0f, 96.0f};
+constexpr vec2 PANEL_SIZE{640.0f, 960.0f};
+constexpr vec2 PAGE_SIZE{600.0f, 680.0f};
+constexpr vec2 LEFT_BUTTON{270.0f, 96.0f};
 
 // A button whose caption is a fixed developer text rather than a term.
 engine::Button& PlainButton(const std::string& name, GameObject& parent, vec2 anchor, vec2 position, vec2 size,
@@ -62,17 +62,18 @@ void BuildConfigPage(GameObject& page, const engine::ObjectTemplate* buttonForDe
     auto& config = page.AddComponent<PanelTestPageConfig>();
     config.SetButtonForDebug(buttonForDebug);
 
-    GameObject& info = UiKit::Element("Information", &page, TOP_LEFT, TOP_LEFT, TOP_LEFT, vec2(10.0f, -10.0f),
-                                      vec2(320.0f, 60.0f));
-    config.SetTextInformation(&UiKit::Label(info, "", UiKit::SIZE_SMALL, true, UiKit::TEXT_DARK, TextAnchor::MiddleLeft));
+    // The build line runs along the page's foot, clear of the flag buttons down the right.
+    GameObject& info = UiKit::Element("Information", &page, vec2(0.0f), vec2(1.0f, 0.0f), vec2(0.5f, 0.0f),
+                                      vec2(0.0f, 6.0f), vec2(-20.0f, 44.0f));
+    config.SetTextInformation(&UiKit::Label(info, "", UiKit::SIZE_SMALL, false, UiKit::BROWN, TextAnchor::MiddleCenter));
 
     const auto left = [&](const std::string& name, float y, Kind kind, const std::string& caption) -> engine::Button& {
         return PlainButton(name, page, TOP_LEFT, vec2(10.0f + LEFT_BUTTON.x * 0.5f, y), LEFT_BUTTON, kind, caption);
     };
-    config.SetButtonDeleteSaveFile(&left("DeleteSaveFile", -140.0f, Kind::Danger, "Delete Save Data"));
-    config.SetButtonForceCrash(&left("ForceCrash", -260.0f, Kind::Secondary, "Test Exception"));
-    config.SetButtonForceCrash2(&left("ForceCrash2", -380.0f, Kind::Danger, "Test Crash"));
-    engine::Button& lang = left("Lang", -500.0f, Kind::Primary, "LANG");
+    config.SetButtonDeleteSaveFile(&left("DeleteSaveFile", -53.0f, Kind::Danger, "Delete Save Data"));
+    config.SetButtonForceCrash(&left("ForceCrash", -173.0f, Kind::Secondary, "Test Exception"));
+    config.SetButtonForceCrash2(&left("ForceCrash2", -293.0f, Kind::Danger, "Test Crash"));
+    engine::Button& lang = left("Lang", -413.0f, Kind::Primary, "LANG");
     config.SetButtonLang(&lang);
     config.SetTextButtonLang(UiKit::Caption(lang));
 }
@@ -83,6 +84,9 @@ void BuildStagePage(GameObject& page, const engine::ObjectTemplate* buttonForDeb
     stage.SetRtBuildingList(&engine::EnsureRectTransform(list));
     stage.SetButtonForDebug(buttonForDebug);
     stage.SetWindowParent(&window);
+    // The page has nothing to try in this build; a quiet line says so rather than leaving it bare.
+    GameObject& note = UiKit::At("Note", &page, CENTER, vec2(0.0f, 40.0f), vec2(520.0f, 120.0f));
+    UiKit::Label(note, "No stage tools in this build", UiKit::SIZE_BODY, false, UiKit::BROWN, TextAnchor::MiddleCenter);
 }
 
 void BuildWindowTestPage(GameObject& root) {
@@ -96,7 +100,7 @@ void BuildWindowTestPage(GameObject& root) {
 
     GameObject& panel = UiKit::At("Panel", &root, CENTER, vec2(0.0f), PANEL_SIZE);
     UiKit::PanelShape(panel, PANEL_SIZE);
-    GameObject& band = UiKit::At("TitleBand", &panel, TOP, vec2(0.0f, -62.0f), vec2(520.0f, 96.0f));
+    GameObject& band = UiKit::At("TitleBand", &panel, TOP, vec2(0.0f, -62.0f), vec2(440.0f, 96.0f));
     UiKit::Picture(band, "art/ui/panel_title_band.svg");
     UiKit::Label(UiKit::Element("Title", &band, vec2(0.0f), vec2(1.0f), CENTER, vec2(0.0f, 4.0f), vec2(-40.0f, 0.0f)),
                  "TEST PAGE", UiKit::SIZE_TITLE, true, UiKit::WHITE, TextAnchor::MiddleCenter, 3.0f);
@@ -126,7 +130,8 @@ void BuildTestPanel(GameObject& root) {
     GameObject& area = UiKit::Stretch("SafeArea", &canvasObject);
     area.AddComponent<SafeArea>();
 
-    GameObject& object = UiKit::Element("PanelTest", &area, TOP_RIGHT, TOP_RIGHT, TOP_RIGHT, vec2(-12.0f, -150.0f),
+    // On the right edge below the lobby's title, where play shows only sky.
+    GameObject& object = UiKit::Element("PanelTest", &area, TOP_RIGHT, TOP_RIGHT, TOP_RIGHT, vec2(-12.0f, -350.0f),
                                         vec2(120.0f, 130.0f));
     auto& panel = object.AddComponent<PanelTest>();
     // The test button can be hidden out of the way of screenshots; the switch itself stays.

@@ -7,7 +7,7 @@ class GameObject;
 namespace game {
 
 // The developer tools as scene content: the test page window and its flag-button template, and
-// the small test panel in the top right corner of the screen through which developers open it.
+// the small test panel on the right edge of the screen through which developers open it.
 class TestPageScene {
 public:
     TestPageScene() = delete;

@@ -5,6 +5,7 @@
 
 #include "core/CommonLib.h"
 #include "core/ConfigData.h"
+#include "devtools/DebugMessageConsole.h"
 #include "devtools/PanelTest.h"
 #include "devtools/PanelTestPageConfig.h"
 #include "devtools/WindowTestPage.h"
@@ -111,9 +112,15 @@ TEST_F(TestPage, FlagPressesOnlyEverAddBitsAndRewriteTheDebugFile) {
     const std::string path = game::CoreManager::SaveDebugConfigPath();
     ASSERT_EQ(Core().ShowDebugFlag(), 0);
 
+    game::DebugMessageConsole* console = game::DebugMessageConsole::Instance();
+    ASSERT_NE(console, nullptr);
+    console->GetGameObject().SetActive(true);
     engine::LogCapture log;
     Press(*buttons[1]);
     EXPECT_EQ(Core().ShowDebugFlag(), 64);
+    EXPECT_FALSE(console->GetGameObject().ActiveSelf()) << "the flag change hides the console again";
+    console->AddMessage("after the press");
+    EXPECT_EQ(console->LineCount(), 0u) << "the console flag still answers off";
     ASSERT_TRUE(engine::Files::Exists(path));
     EXPECT_NE(engine::Files::ReadAll(path)->find("64"), std::string::npos);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "DebugMessage:Updated Debug Console"));
@@ -199,7 +206,7 @@ TEST_F(TestPage, DeletingTheSaveDataAsksThenKeepsTheSettingsAndQuitsOneSecondLat
     EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
-TEST_F(TestPage, PagesSwitchAndTheBackButtonCloses) {
+TEST_F(TestPage, PagesSwitchAndTheBackButtonOrKeyCloses) {
     game::WindowTestPage* window = OpenTestPage();
     ASSERT_NE(window, nullptr);
     engine::GameObject& root = window->GetGameObject();
@@ -216,6 +223,11 @@ TEST_F(TestPage, PagesSwitchAndTheBackButtonCloses) {
     Tick();
     EXPECT_EQ(engine::FindObjectOfType<game::WindowTestPage>(), nullptr);
     EXPECT_FALSE(game::CommonWindowManager::Instance()->IsExistOpenedWindow(false));
+
+    ASSERT_NE(OpenTestPage(), nullptr);
+    platform->PressBack();
+    Tick(2);
+    EXPECT_EQ(engine::FindObjectOfType<game::WindowTestPage>(), nullptr) << "the back key closes it the same way";
 }
 
 // The test exception is caught and logged at the click's boundary; the game goes on.
