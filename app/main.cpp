@@ -4,6 +4,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/sdk/LeaderboardScreen.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameSounds.h"
 
 int main(int /*argc*/, char** /*argv*/) {
     engine::SdlPlatform platform;
@@ -14,6 +15,7 @@ int main(int /*argc*/, char** /*argv*/) {
     engine::Engine engine(platform);
     engine::sdk::InstallSystemScreens();
     game::GameScenes::RegisterAll();
+    game::GameSounds::Load();
     engine::SceneManager::LoadScene(game::GameScenes::Logo);
     return engine.Run();
 }

@@ -50,11 +50,11 @@ void EnsureStartupTerms() {
     };
     static const BuiltIn terms[] = {
         {CoreManager::TERM_GAME_DATA_MISSING,
-         "The game data could not be found, so the game cannot start.\nPlease reinstall the game.",
-         "게임 데이터를 찾을 수 없어 게임을 시작할 수 없어요.\n게임을 다시 설치해 주세요."},
+         "The game data could not be found.\nPlease reinstall the game to play.",
+         "게임 데이터를 찾을 수 없어요.\n게임을 다시 설치한 뒤 시작해 주세요."},
         {CoreManager::TERM_GAME_DATA_BROKEN,
-         "The game data is damaged, so the game cannot start.\nPlease reinstall the game.",
-         "게임 데이터가 손상되어 게임을 시작할 수 없어요.\n게임을 다시 설치해 주세요."},
+         "The game data is damaged.\nPlease reinstall the game to play.",
+         "게임 데이터가 손상되었어요.\n게임을 다시 설치한 뒤 시작해 주세요."},
     };
     for (const BuiltIn& t : terms)
         if (!engine::Localization::HasTerm(t.Term)) engine::Localization::AddTerm(t.Term, t.English, t.Korean);

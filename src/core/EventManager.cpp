@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 
 namespace game {
 
 size_t EventManager::ListenerKeyHash::operator()(const ListenerKey& k) const {
-    size_t h = k.EventType.hash_code() ^ (std::hash<const void*>()(k.Target) << 1);
+    size_t h = k.EventType.hash_code() ^ (std::hash<const void*>()(k.Target) << 1) ^
+               (std::hash<const void*>()(k.Life) << 2);
     for (unsigned char b : k.Method) h = h * 131 + b;
     return h;
 }
@@ -52,12 +54,14 @@ bool EventManager::QueueEvent(GameEvent& e) {
 }
 
 void EventManager::TriggerEvent(GameEvent& e) {
+    // The object is free again however delivery ends.
+    struct Release {
+        GameEvent& Event;
+        ~Release() { Event.Occupied = false; }
+    } release{e};
     const std::type_index type = typeid(e);
     const auto it = _delegates.find(type);
-    if (it == _delegates.end()) {
-        e.Occupied = false;
-        return;
-    }
+    if (it == _delegates.end()) return;
     // A listener may add or remove listeners while it runs: walk a copy of the chain.
     const std::vector<std::shared_ptr<Handler>> chain = it->second;
     for (const auto& handler : chain) {
@@ -66,13 +70,9 @@ void EventManager::TriggerEvent(GameEvent& e) {
             continue;
         }
         if (_onceLookups.erase(handler.get())) RemoveHandler(handler, type);
-        try {
-            handler->Call(e);
-        } catch (const std::exception& ex) {
-            engine::Log::Error(std::string("EventManager: a listener failed: ") + ex.what());
-        }
+        // Each listener on its own: one that throws does not keep the rest from hearing.
+        engine::Guarded("EventManager: a listener", [&] { handler->Call(e); });
     }
-    e.Occupied = false;
 }
 
 EventManager::PermanentList::iterator EventManager::FindPermanent(const ListenerKey& key) {

@@ -26,13 +26,18 @@ namespace game {
 class EventManager : public Singleton<EventManager> {
 public:
     // Identifies a listener: the same method on the same object for the same event class.
+    // An object with a life token (a component) is told apart by its token, not by its address:
+    // a new object made where a freed one lay is another listener, even before the dead entry
+    // is pruned. The registered handler keeps the token's memory, so no later token shares it.
     struct ListenerKey {
         std::type_index EventType = typeid(void);
         const void* Target = nullptr;
+        const engine::LifeToken* Life = nullptr;
         std::array<unsigned char, 32> Method{};
 
         bool operator==(const ListenerKey& other) const {
-            return EventType == other.EventType && Target == other.Target && Method == other.Method;
+            return EventType == other.EventType && Target == other.Target && Life == other.Life &&
+                   Method == other.Method;
         }
     };
     struct ListenerKeyHash {
@@ -58,6 +63,7 @@ public:
             if constexpr (std::is_base_of_v<engine::Lifetime, C>) {
                 d.Owner = target->Token();
                 d.HasOwner = true;
+                d.Key.Life = d.Owner.lock().get();
             }
             return d;
         }
@@ -172,7 +178,10 @@ protected:
 private:
     template <typename T>
     std::shared_ptr<Handler> AddDelegate(const EventDelegate<T>& del) {
-        if (_delegateLookup.count(del.Key)) return nullptr;
+        if (const auto found = _delegateLookup.find(del.Key); found != _delegateLookup.end()) {
+            if (!found->second->IsDead()) return nullptr;
+            RemoveHandler(found->second, typeid(T));
+        }
         auto handler = std::make_shared<Handler>();
         handler->Key = del.Key;
         handler->Owner = del.Owner;

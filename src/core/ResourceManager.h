@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Routine.h"
 
 namespace game {
@@ -11,8 +12,7 @@ namespace game {
 // One background picture of the tower view.
 struct BackgroundData {
     int Id = 0;
-    // The picture's resource path.
-    std::string SpriteBackground;
+    engine::SpritePtr SpriteBackground;
     // Nothing in the game reads it.
     int LoopGroup = -1;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Singleton.h"
+
 namespace game {
 
 // Base of plain-object singletons: each construction makes the new object the instance.
@@ -10,7 +12,11 @@ public:
     static T* Instance() { return _instance; }
 
 protected:
-    SingletonHardworking() { _instance = static_cast<T*>(this); }
+    SingletonHardworking() {
+        static const bool remembered = (SingletonSlots::Remember([] { _instance = nullptr; }), true);
+        (void)remembered;
+        _instance = static_cast<T*>(this);
+    }
     ~SingletonHardworking() {
         if (_instance == static_cast<T*>(this)) _instance = nullptr;
     }

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/system/Application.h"
+#include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/render/Painter.h"
@@ -32,7 +32,6 @@ Engine::Engine(Platform& platform) : _platform(platform), _previous(CurrentEngin
     _scenes = std::make_unique<SceneSystem>(*_objects);
     _routines = std::make_unique<RoutineScheduler>(_time);
     _renderList = std::make_unique<RenderList>();
-    PointerDispatch = &EventSystem::Dispatch;
     MainThreadQueue::Clear();
 }
 
@@ -43,7 +42,6 @@ Engine::~Engine() {
     _scenes.reset();
     _objects.reset();
     _renderList.reset();
-    _physics.reset();
     MainThreadQueue::Clear();
     CurrentEngine() = _previous;
 }
@@ -71,6 +69,13 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Tick() {
+    // While a frame runs, scene switches wait for the scene phase.
+    struct InFrame {
+        SceneSystem& Scenes;
+        explicit InFrame(SceneSystem& scenes) : Scenes(scenes) { Scenes.SetInFrame(true); }
+        ~InFrame() { Scenes.SetInFrame(false); }
+    } inFrame(*_scenes);
+
     const float frameTime = std::min(_platform.NextFrameTime(Application::TargetFrameRate()), kMaximumDeltaTime);
     _time.FrameCount += 1;
     _time.UnscaledDeltaTime = frameTime;
@@ -85,11 +90,14 @@ void Engine::Tick() {
         if (e.Type == InputEventType::Quit) Application::Quit();
         if (e.Type == InputEventType::ApplicationPause || e.Type == InputEventType::ApplicationResume) {
             const bool paused = e.Type == InputEventType::ApplicationPause;
-            for (Component* c : _objects->FindObjectsOfType<Component>()) c->OnApplicationPause(paused);
+            for (Component* c : _objects->FindObjectsOfType<Component>()) {
+                Guarded("OnApplicationPause of '" + c->GetGameObject().Name + "'",
+                        [c, paused] { c->OnApplicationPause(paused); });
+            }
         }
     }
     _input.BeginFrame(_events, _platform.TouchSupported());
-    if (PointerDispatch) PointerDispatch();
+    _pointers.Dispatch();
     sdk::SystemScreen::TakeInput(_input);
 
     // 2. Scene loads.
@@ -112,13 +120,14 @@ void Engine::Tick() {
     _renderList->Prepare();
     if (Painter* painter = _platform.GetPainter()) {
         _renderList->Render(*painter, ClearColor);
-        for (const auto& pass : _renderPasses) pass(*painter);
+        for (const auto& pass : _renderPasses) Guarded("Render pass", [&pass, painter] { pass(*painter); });
         _platform.Present();
     }
 
     // 8. End of frame.
     _routines->RunEndOfFrame();
     _objects->FlushDestroyed();
+    _scenes->DropRetired();
 }
 
 int Engine::Run() {

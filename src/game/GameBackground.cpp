@@ -107,13 +107,12 @@ void GameBackground::ActiveEffectByNewBg(int id) {
     if (id >= SHOOTING_STAR_FIRST_ID && !stars->ActiveSelf()) stars->SetActive(true);
 }
 
-void GameBackground::ShowPicture(size_t slot, const std::string& picture) {
+void GameBackground::ShowPicture(size_t slot, const engine::SpritePtr& picture) {
     engine::GameObject* object = _gameObjectBackgrounds[slot].Get();
     if (!object) return;
     auto* renderer = object->GetComponent<engine::SpriteRenderer>();
     if (!renderer) return;
-    // The slot's picture stands on the slot's bottom edge, like the slot's own rectangle.
-    renderer->SetSprite(engine::Sprite::Load(picture, PIXELS_PER_UNIT, {0.5f, 0.0f}));
+    renderer->SetSprite(picture);
 }
 
 } // namespace game

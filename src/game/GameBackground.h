@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class GameObject;
@@ -54,7 +55,7 @@ private:
     void InitBackground();
     void SetNewBackground(const std::array<int, 3>& ids);
     void ActiveEffectByNewBg(int id);
-    void ShowPicture(size_t slot, const std::string& picture);
+    void ShowPicture(size_t slot, const engine::SpritePtr& picture);
 
     std::array<engine::Ref<engine::GameObject>, 3> _gameObjectBackgrounds;
     engine::Ref<engine::GameObject> _gameObjectEffectCloud;

@@ -4,12 +4,13 @@
 #include "scenes/InterfaceScene.h"
 #include "scenes/TestPageScene.h"
 
+#include "scenes/LoadingScreens.h"
+
 #include "core/CommonScene.h"
 #include "core/CoreManager.h"
 #include "core/CustomEventManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
-#include "core/Loader.h"
 #include "core/ObjectPoolManager.h"
 #include "core/ResourceManager.h"
 #include "engine/object/GameObject.h"
@@ -20,25 +21,19 @@
 #include "services/GameCenterManager.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/CommonWindowManager.h"
-#include "ui/GuiLogo.h"
 
 namespace game {
 
 namespace {
 
-void BuildLogo(engine::Scene& scene) {
-    auto& logo = scene.CreateGameObject("Logo");
-    logo.AddComponent<Loader>();
-    logo.AddComponent<GuiLogo>().TorvalineLogoTimeSeconds = 1.0f;
-}
+void BuildLogo(engine::Scene& scene) { LoadingScreens::BuildLogo(scene, 1.0f); }
 
 void BuildLoading(engine::Scene& scene) {
-    auto& screen = scene.CreateGameObject("LoadingScreen");
-    auto& bar = screen.AddComponent<CommonLoadingProgress>();
-
     // The framework's root: it survives the unload of this scene and lives for the whole run.
+    // The loading panel sits under it, so that it can fade out after "Loading" is gone.
     auto& root = scene.CreateGameObject("Framework");
     root.AddComponent<CommonScene>();
+    auto& bar = LoadingScreens::BuildLoadingPanel(root);
     // The bus and its first listener come before CoreManager, so that the first loading state
     // sent in CoreManager's first frame has someone to hear it.
     root.AddComponent<EventManager>();

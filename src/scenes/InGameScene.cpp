@@ -289,7 +289,8 @@ const std::vector<std::string>& InGameScene::AnimalKinds() {
 std::vector<BackgroundData> InGameScene::BackgroundRecords() {
     std::vector<BackgroundData> records;
     for (size_t id = 0; id < BACKGROUND_FILES.size(); ++id)
-        records.push_back({static_cast<int>(id), ArtPath(BACKGROUND_FILES[id]), -1});
+        // Each picture stands on its slot's bottom edge, like the slot's own rectangle.
+        records.push_back({static_cast<int>(id), engine::Sprite::Load(ArtPath(BACKGROUND_FILES[id]), PIXELS_PER_UNIT, {0.5f, 0.0f}), -1});
     return records;
 }
 
@@ -331,7 +332,7 @@ void InGameScene::Build(engine::Scene& scene) {
         rect.SetSizeDelta({viewWidth, slotHeight});
         rect.SetAnchoredPosition({0.0f, slotHeight * static_cast<float>(i)});
         auto& picture = slot.AddComponent<engine::SpriteRenderer>();
-        picture.SetSprite(engine::Sprite::Load(records[static_cast<size_t>(i)].SpriteBackground, PIXELS_PER_UNIT, {0.5f, 0.0f}));
+        picture.SetSprite(records[static_cast<size_t>(i)].SpriteBackground);
         picture.DrawSize = {viewWidth, slotHeight};
         picture.SortingLayerName = LAYER_BACKGROUND;
         slots[static_cast<size_t>(i)] = &slot;

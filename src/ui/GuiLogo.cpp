@@ -1,9 +1,12 @@
 #include "ui/GuiLogo.h"
 
+#include "engine/gui/Image.h"
 #include "engine/object/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace game {
+
+void GuiLogo::SetImageLogo(engine::Image* image) { _imgLogo = engine::MakeRef(image); }
 
 void GuiLogo::Update() {
     _elaspedTime += engine::Time::DeltaTime();

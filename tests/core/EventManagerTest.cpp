@@ -1,3 +1,5 @@
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "core/EventManager.h"
 #include "core/GameEvents.h"
 #include "core/SingletonHardworking.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -157,6 +160,53 @@ TEST_F(EventBus, AListenerOfADestroyedComponentIsNeverCalled) {
     Send(2);
     EXPECT_EQ(bus->QueuedCount(), 0u) << "refused: its only listener is gone";
     Tick();
+}
+
+// A listener that is not a component but has a life token, so that a test can place a new one
+// exactly where a freed one lay.
+struct TokenListener : engine::Lifetime {
+    int Heard = 0;
+    void OnHeight(EventNewHeight&) { ++Heard; }
+};
+
+TEST_F(EventBus, ANewListenerWhereAFreedOneLayIsANewListener) {
+    alignas(TokenListener) unsigned char place[sizeof(TokenListener)];
+    auto* first = new (place) TokenListener;
+    bus->AddListener(first, &TokenListener::OnHeight);
+    first->~TokenListener();
+    auto* second = new (place) TokenListener; // same address, before the dead entry is pruned
+    bus->AddListener(second, &TokenListener::OnHeight);
+    EXPECT_TRUE(bus->HasListener(second, &TokenListener::OnHeight));
+    Send(1);
+    EXPECT_EQ(bus->QueuedCount(), 1u);
+    Tick();
+    EXPECT_EQ(second->Heard, 1);
+    bus->RemoveListener(second, &TokenListener::OnHeight);
+    EXPECT_FALSE(bus->HasListener(second, &TokenListener::OnHeight));
+    second->~TokenListener();
+}
+
+struct Thrower : engine::Component {
+    void ThrowText(EventNewHeight&) { throw 7; } // not a std::exception
+    void ThrowError(EventNewHeight&) { throw std::runtime_error("listener broke"); }
+};
+
+TEST_F(EventBus, AThrowingListenerIsLoggedAndTheRestStillHearAndTheEventIsFreed) {
+    auto& thrower = engine::CreateGameObject("Thrower").AddComponent<Thrower>();
+    bus->AddListener(&thrower, &Thrower::ThrowText);
+    bus->AddListener(&thrower, &Thrower::ThrowError);
+    bus->AddListener(listener, &Listener::OnHeight);
+    engine::LogCapture log;
+    Send(3);
+    EXPECT_NO_THROW(Tick());
+    EXPECT_EQ(listener->Heard, (std::vector<std::string>{"height 3"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+    // The object is free again: the next send reuses it.
+    auto* again = bus->GetEvent<EventNewHeight>();
+    EXPECT_EQ(bus->PoolSize(typeid(EventNewHeight)), 1u);
+    bus->QueueEvent(*again);
+    Tick();
+    EXPECT_EQ(listener->Heard.size(), 2u);
 }
 
 // Singletons

@@ -262,12 +262,15 @@ TEST_F(ObjectPoolTest, ALifespanReturnsTheCopyOnceItsTimeIsUp) {
 
 TEST_F(ObjectPoolTest, BackgroundLookUpGivesTheFirstRecordOfAnId) {
     auto& resources = pool->GetGameObject().AddComponent<game::ResourceManager>();
-    resources.SetBackgroundDataList({{1, "a", -1}, {2, "b", -1}, {1, "c", 3}});
+    const auto a = engine::Sprite::FromTexture(engine::Texture::White());
+    const auto b = engine::Sprite::FromTexture(engine::Texture::White());
+    const auto c = engine::Sprite::FromTexture(engine::Texture::White());
+    resources.SetBackgroundDataList({{1, a, -1}, {2, b, -1}, {1, c, 3}});
     const auto routine = resources.StartCoroutine(resources.InitializeProcess());
     EXPECT_TRUE(routine.IsDone());
     ASSERT_NE(resources.GetBackgroundSprite(1), nullptr);
-    EXPECT_EQ(resources.GetBackgroundSprite(1)->SpriteBackground, "a");
-    EXPECT_EQ(resources.GetBackgroundSprite(2)->SpriteBackground, "b");
+    EXPECT_EQ(resources.GetBackgroundSprite(1)->SpriteBackground, a);
+    EXPECT_EQ(resources.GetBackgroundSprite(2)->SpriteBackground, b);
     EXPECT_EQ(resources.GetBackgroundSprite(7), nullptr);
 }
 

@@ -30,6 +30,8 @@
 #include "engine/gui/EventSystem.h"
 #include "scenes/GameScenes.h"
 #include "ui/CommonLoadingProgress.h"
+#include "ui/GuiInitialLoading.h"
+#include "engine/gui/CanvasGroup.h"
 
 namespace {
 
@@ -200,6 +202,24 @@ TEST_F(Startup, AFailingStepIsLoggedAndTheStartUpGoesOn) {
     EXPECT_EQ(core.GameProgressData().Energy, 5) << "the later steps still ran";
 }
 
+// The loading panel lives under the framework's root: it still covers the game after "Loading"
+// is gone, and fades out only on Complete.
+TEST_F(Startup, LoadingPanelOutlastsTheUnloadAndFadesOnComplete) {
+    Begin();
+    auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
+    ASSERT_NE(loading, nullptr);
+    auto* group = loading->GetGameObject().GetComponentInChildren<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    const auto panel = engine::MakeRef(group->GetGameObject());
+    TickUntil([] { return !engine::SceneManager::IsLoaded(game::GameScenes::Loading); });
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(group->Alpha, 1.0f) << "still covering: Complete has not come yet";
+    TickUntil([] { return !CoreManager::Instance()->IsLoadingProcess(); });
+    TickUntil([&] { return !panel->ActiveSelf(); }, 60);
+    EXPECT_LT(group->Alpha, 0.1f);
+}
+
 TEST_F(Startup, BrokenGameDataIsExplainedInTheDevicesLanguage) {
     testing_support::TempFolder assets;
     WriteFile(assets.Path() + "/gde_data.json", "{ \"cut\": ");
@@ -214,7 +234,7 @@ TEST_F(Startup, BrokenGameDataIsExplainedInTheDevicesLanguage) {
 
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (broken)"));
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "Korean");
-    EXPECT_EQ(bar->ErrorMessage(), "게임 데이터가 손상되어 게임을 시작할 수 없어요.\n게임을 다시 설치해 주세요.");
+    EXPECT_EQ(bar->ErrorMessage(), "게임 데이터가 손상되었어요.\n게임을 다시 설치한 뒤 시작해 주세요.");
 }
 
 TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
@@ -228,7 +248,7 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (missing)"));
     // The terms file went with the data folder; the reason still reads as a sentence.
     EXPECT_EQ(bar->ErrorMessage(), engine::Localization::GetTranslation(CoreManager::TERM_GAME_DATA_MISSING));
-    EXPECT_NE(bar->ErrorMessage().find("cannot start"), std::string::npos);
+    EXPECT_NE(bar->ErrorMessage().find("reinstall"), std::string::npos);
     EXPECT_TRUE(core.IsLoadingProcess());
     EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
     EXPECT_TRUE(folder.Names().empty()) << "nothing is written on zeroed settings";

@@ -14,7 +14,9 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/render/SdlPainter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Painter.h"
@@ -129,6 +131,50 @@ TEST_F(DrawingWindow, DrawsHangulAndLatinTextOverAWorldSpriteAndSavesTheFrame) {
     EXPECT_EQ(image->w, width);
     EXPECT_EQ(image->h, height);
     SDL_FreeSurface(image);
+}
+
+// A resize lays the interface out again and rasterises its text and pictures anew at the new
+// size, once; frames after that upload nothing.
+TEST_F(DrawingWindow, AResizeRelaysAndRerasterisesOnce) {
+    ASSERT_TRUE(platform.IsReady());
+    engine::Engine engine(platform);
+    engine::GameObject& canvasObject = engine::CreateGameObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<engine::CanvasScaler>();
+    engine::GameObject& iconObject = engine::CreateUIObject("Icon", &canvasObject);
+    static_cast<engine::RectTransform&>(iconObject.GetTransform()).SetSizeDelta({240, 240});
+    iconObject.AddComponent<engine::Image>().SetSprite(
+        engine::Sprite::Load(std::string(CRITTER_TEST_FIXTURES_DIR) + "/art/crate.svg"));
+    engine::GameObject& labelObject = engine::CreateUIObject("Label", &canvasObject);
+    static_cast<engine::RectTransform&>(labelObject.GetTransform()).SetSizeDelta({600, 100});
+    auto& label = labelObject.AddComponent<engine::Text>();
+    label.SetText("높이 Height");
+    label.FontSize = 48;
+
+    int64_t uploads = 0;
+    engine::SdlPainter* painter = nullptr;
+    engine.AddRenderPass([&](engine::Painter& p) { painter = dynamic_cast<engine::SdlPainter*>(&p); });
+    engine.Tick();
+    engine.Tick();
+    ASSERT_NE(painter, nullptr);
+    uploads = painter->Uploads();
+    EXPECT_EQ(uploads, 2) << "one picture and one text";
+    EXPECT_EQ(label.Image().Settings().PixelSize, 36) << "48 units at 540/720";
+    engine.Tick();
+    EXPECT_EQ(painter->Uploads(), uploads) << "an unchanged frame uploads nothing";
+
+    SDL_SetWindowSize(platform.NativeWindow(), 360, 640);
+    for (int i = 0; i < 10 && engine::Screen::Width() != 360; ++i) {
+        SDL_Delay(20);
+        engine.Tick();
+    }
+    ASSERT_EQ(engine::Screen::Width(), 360);
+    engine.Tick();
+    EXPECT_EQ(label.Image().Settings().PixelSize, 24);
+    EXPECT_EQ(painter->Uploads(), uploads + 2);
+    engine.Tick();
+    engine.Tick();
+    EXPECT_EQ(painter->Uploads(), uploads + 2);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "engine/system/Application.h"
 #include "engine/time/Time.h"
 #include "scenes/GameScenes.h"
+#include "ui/GuiInitialLoading.h"
 #include "ui/PanelLobbyMain.h"
 
 namespace {
@@ -131,7 +132,11 @@ TEST_F(TestPageWindow, OpensFromTheTestPanelShowsBothPagesAndClosesWithBack) {
     ASSERT_TRUE(TickUntil([] {
         auto* core = game::CoreManager::Instance();
         auto* lobby = engine::FindObjectOfType<game::PanelLobbyMain>();
-        return core && !core->IsLoadingProcess() && lobby && lobby->GetGameObject().ActiveInHierarchy();
+        // The loading panel fades out over the lobby and takes the pointer until it has gone.
+        auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
+        engine::GameObject* panel = loading ? loading->GetGameObject().FindChild("Panel") : nullptr;
+        return core && !core->IsLoadingProcess() && lobby && lobby->GetGameObject().ActiveInHierarchy() &&
+               (!panel || !panel->ActiveSelf());
     }));
     auto* panel = engine::FindObjectOfType<game::PanelTest>();
     ASSERT_NE(panel, nullptr) << "the desktop build carries the test panel";

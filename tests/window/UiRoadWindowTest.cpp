@@ -25,6 +25,7 @@
 #include "ui/CommonWindowManager.h"
 #include "ui/GuiManager.h"
 #include "ui/PanelGameMain.h"
+#include "ui/GuiInitialLoading.h"
 #include "ui/PanelLobbyMain.h"
 #include "ui/WindowHeart.h"
 #include "ui/WindowMoreGames.h"
@@ -153,7 +154,11 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     ASSERT_TRUE(TickUntil([] {
         auto* core = game::CoreManager::Instance();
         auto* lobby = engine::FindObjectOfType<game::PanelLobbyMain>();
-        return core && !core->IsLoadingProcess() && lobby && lobby->GetGameObject().ActiveInHierarchy();
+        // The loading panel fades out over the lobby and takes the pointer until it has gone.
+        auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
+        engine::GameObject* panel = loading ? loading->GetGameObject().FindChild("Panel") : nullptr;
+        return core && !core->IsLoadingProcess() && lobby && lobby->GetGameObject().ActiveInHierarchy() &&
+               (!panel || !panel->ActiveSelf());
     }));
     Shoot("01-lobby");
 

@@ -22,8 +22,8 @@ struct AnimationEvent {
 
 enum class ClipWrap { Once, Loop };
 
-// One animation, defined in code: keyed tracks of a node's local position, rotation (Euler angles
-// in degrees), scale, alpha and sprite, each on the animator's own object (empty path) or on a
+// One animation, defined in code: keyed tracks of a node's local position (the anchored position
+// of an interface element), rotation (Euler angles in degrees), scale, alpha and sprite, each on the animator's own object (empty path) or on a
 // child reached by a path of names separated by "/". Values between keys are interpolated in a
 // straight line; sprites switch at their keys. Before the first key a track holds the first value,
 // after the last key the last one.

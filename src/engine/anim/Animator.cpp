@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimationTarget.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -136,6 +137,8 @@ void Animator::Step(float deltaSeconds) {
                 r->OnAnimationEventCall(e->FunctionName, e->Text);
             } catch (const std::exception& ex) {
                 Log::Error("Animator event " + e->FunctionName + " failed: " + ex.what());
+            } catch (...) {
+                Log::Error("Animator event " + e->FunctionName + " failed: unknown exception");
             }
         }
 }
@@ -224,7 +227,11 @@ void Animator::ApplyPose(size_t layerIndex) {
         if (!node || track.Keys.empty()) continue;
         const glm::vec3 v = AnimationClip::Sample(track.Keys, t);
         switch (track.Target) {
-        case AnimationClip::Property::Position: node->SetLocalPosition(v); break;
+        case AnimationClip::Property::Position:
+            // An interface element is placed by its anchored position, as its scene sets it.
+            if (auto* rect = dynamic_cast<RectTransform*>(node)) rect->SetAnchoredPosition(glm::vec2(v));
+            else node->SetLocalPosition(v);
+            break;
         case AnimationClip::Property::Rotation: node->SetLocalRotation(glm::quat(glm::radians(v))); break;
         case AnimationClip::Property::Scale: node->SetLocalScale(v); break;
         }

@@ -153,6 +153,11 @@ bool TweenHandle::IsComplete() const { return _state && _state->Phase == TweenPh
 void Tween::Init() { Initialized() = true; }
 bool Tween::IsInitialized() { return Initialized(); }
 
+void Tween::ResetForTests() {
+    Initialized() = false;
+    Running().clear();
+}
+
 TweenHandle Tween::To(Component& owner, std::function<float()> getter, std::function<void(float)> setter,
                       float endValue, float duration) {
     return StartValue<float>(owner, std::move(getter), std::move(setter), endValue, duration);

@@ -62,7 +62,6 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() { Refresh(); }
-void Canvas::LateUpdate() { Refresh(); }
 
 void Canvas::Refresh() {
     if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;

@@ -26,8 +26,9 @@ enum class RenderMode {
 // own rectangle transform to fit the screen, or its camera's view, in units of the scale factor.
 // A canvas below another canvas is laid out by its parent like any element.
 //
-// Per frame: LateUpdate refits the placement once, after the game's Update has moved cameras or
-// the screen has changed size, and before drawing. It changes nothing else.
+// Per frame: the engine refits every root canvas once, after every LateUpdate (so after the game
+// has moved cameras or the screen has changed size) and just before drawing. It changes nothing
+// else.
 class Canvas : public Component {
 public:
     // Drawing order among root canvases: higher comes later, over lower.
@@ -55,7 +56,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void LateUpdate() override;
 
 private:
     void PlaceInWorld(glm::vec3 position, glm::quat rotation, float worldScale);

@@ -52,6 +52,8 @@ EventSystem* EventSystem::Current() {
     return CurrentRef().Get();
 }
 
+void EventSystem::ResetForTests() { CurrentRef() = nullptr; }
+
 void EventSystem::OnEnable() {
     if (!CurrentRef()) CurrentRef() = MakeRef(*this);
 }

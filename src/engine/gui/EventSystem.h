@@ -23,6 +23,8 @@ class Graphic;
 class EventSystem : public Component {
 public:
     static EventSystem* Current();
+    // Forgets the current one (between tests).
+    static void ResetForTests();
 
     int PixelDragThreshold = 10;
 

@@ -13,10 +13,14 @@ size_t EventTrigger::AddTrigger(EventTriggerType eventId, TriggerEvent::Handler 
 void EventTrigger::Run(EventTriggerType eventId, PointerEventData& eventData) {
     if (!IsActiveAndEnabled()) return;
     // By index and count taken now: entries appended by a callback wait for the next event, and
-    // a callback that clears the list ends the run.
+    // a callback that clears the list ends the run. Each entry's listeners run from a copy of its
+    // list, since a callback that appends an entry may move the entries in memory.
     const size_t count = Triggers.size();
-    for (size_t i = 0; i < count && i < Triggers.size(); ++i)
-        if (Triggers[i].EventId == eventId) Triggers[i].Callback.Invoke(eventData);
+    for (size_t i = 0; i < count && i < Triggers.size(); ++i) {
+        if (Triggers[i].EventId != eventId) continue;
+        TriggerEvent callback = Triggers[i].Callback;
+        callback.Invoke(eventData);
+    }
 }
 
 void EventTrigger::OnPointerClick(PointerEventData& eventData) { Run(EventTriggerType::PointerClick, eventData); }

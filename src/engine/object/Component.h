@@ -44,6 +44,8 @@ public:
     // Starts a routine owned by this component: its first step runs inside this call.
     // The routine ends with the component and stops when the object is deactivated.
     // On an inactive object nothing starts (logged), and the handle reads done.
+    // Never start one from a temporary capturing lambda: its captures die at once (see Routine.h
+    // for the hazard and the safe forms).
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();

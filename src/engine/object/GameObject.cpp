@@ -39,9 +39,9 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActivation(bool wasActive) {
     const bool nowActive = ActiveInHierarchy();
     if (wasActive == nowActive) return;
-    ObjectRegistry& world = Engine::Current()->GetObjects();
-    if (nowActive) world.Activate(*this);
-    else world.Deactivate(*this);
+    ObjectRegistry& registry = Engine::Current()->GetObjects();
+    if (nowActive) registry.Activate(*this);
+    else registry.Deactivate(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

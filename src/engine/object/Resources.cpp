@@ -31,16 +31,16 @@ const ObjectTemplate* Resources::Load(const std::string& path) {
 }
 
 GameObject& Resources::Instantiate(const ObjectTemplate& objectTemplate, GameObject* parent) {
-    ObjectRegistry& world = Engine::Current()->GetObjects();
-    world.BeginBuild();
+    ObjectRegistry& registry = Engine::Current()->GetObjects();
+    registry.BeginBuild();
     GameObject& root = CreateGameObject(objectTemplate.Name + "(Clone)", parent);
     try {
         if (objectTemplate.Build) objectTemplate.Build(root);
     } catch (...) {
-        world.EndBuild();
+        registry.EndBuild();
         throw;
     }
-    world.EndBuild();
+    registry.EndBuild();
     return root;
 }
 

@@ -19,25 +19,43 @@ std::map<std::string, SceneBuilder>& Builders() {
     return builders;
 }
 
+constexpr int kDefaultLoadFrames = 4;
+
 int& LoadFramesSetting() {
-    static int frames = 4;
+    static int frames = kDefaultLoadFrames;
     return frames;
 }
 } // namespace
 
-SceneSystem::SceneSystem(ObjectRegistry& world) : _world(world), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+SceneSystem::SceneSystem(ObjectRegistry& registry) : _registry(registry), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 SceneSystem::~SceneSystem() = default;
 
 void SceneSystem::UnloadEverything() {
     for (auto& scene : _scenes) FreeScene(*scene);
     _scenes.clear();
+    DropRetired();
     _active = nullptr;
     FreeScene(*_persistent);
 }
 
 void SceneSystem::FreeScene(Scene& scene) {
-    for (auto& root : scene.ReleaseAll()) _world.FreeNow(std::move(root));
+    for (auto& root : scene.ReleaseAll()) _registry.FreeNow(std::move(root));
+}
+
+void SceneSystem::Retire(std::unique_ptr<Scene> scene) {
+    if (_active == scene.get()) _active = nullptr;
+    for (const auto& root : scene->RootObjects()) _registry.QueueDestroy(*root);
+    _retired.push_back(std::move(scene));
+}
+
+void SceneSystem::DropRetired() {
+    // The roots were freed with the destroyed objects; anything still here (moved into a scene
+    // that was going) goes now.
+    while (!_retired.empty()) {
+        auto retired = std::exchange(_retired, {});
+        for (auto& scene : retired) FreeScene(*scene);
+    }
 }
 
 Scene* SceneSystem::FindScene(const std::string& name) const {
@@ -70,7 +88,7 @@ Scene& SceneSystem::Build(const std::string& name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         auto old = std::exchange(_scenes, {});
         _active = nullptr;
-        for (auto& scene : old) FreeScene(*scene);
+        for (auto& scene : old) Retire(std::move(scene));
     }
     _scenes.push_back(std::make_unique<Scene>(name));
     Scene& scene = *_scenes.back();
@@ -78,20 +96,31 @@ Scene& SceneSystem::Build(const std::string& name, LoadSceneMode mode) {
 
     Scene* outer = _building;
     _building = &scene;
-    _world.BeginBuild();
+    _registry.BeginBuild();
     try {
         (*SceneManager::FindBuilder(name))(scene);
     } catch (const std::exception& e) {
         Log::Error("Scene '" + name + "' failed to build: " + e.what());
+    } catch (...) {
+        Log::Error("Scene '" + name + "' failed to build: unknown exception");
     }
     _building = outer;
-    _world.EndBuild();
+    _registry.EndBuild();
     return scene;
 }
 
 Scene* SceneSystem::Load(const std::string& name, LoadSceneMode mode) {
     if (!SceneManager::HasScene(name)) {
         Log::Error("LoadScene: no scene named '" + name + "'");
+        return nullptr;
+    }
+    if (_inFrame) {
+        // Applied at the next scene phase, as an asynchronous load that is already loaded.
+        auto op = std::make_shared<AsyncOperation>();
+        op->_sceneName = name;
+        op->_mode = mode;
+        op->_progress = kHeldProgress;
+        _operations.push_back(std::move(op));
         return nullptr;
     }
     return &Build(name, mode);
@@ -139,12 +168,16 @@ void SceneSystem::Advance() {
                 Activate(*op);
             }
         } else {
-            // First frame: the scene's objects go; second frame: the unload reports done.
+            // First frame: the scene leaves and its objects are freed at the end of the frame;
+            // second frame: the unload reports done.
             if (op->_step++ == 0) {
-                if (Scene* scene = FindScene(op->_sceneName)) {
-                    FreeScene(*scene);
-                    std::erase_if(_scenes, [scene](const auto& s) { return s.get() == scene; });
-                    if (_active == scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
+                const auto it = std::find_if(_scenes.begin(), _scenes.end(),
+                                             [&](const auto& s) { return s->Name() == op->_sceneName; });
+                if (it != _scenes.end()) {
+                    std::unique_ptr<Scene> scene = std::move(*it);
+                    _scenes.erase(it);
+                    Retire(std::move(scene));
+                    if (!_active) _active = _scenes.empty() ? nullptr : _scenes.front().get();
                 }
                 op->_progress = kHeldProgress;
             } else {
@@ -192,5 +225,10 @@ bool SceneManager::IsLoaded(const std::string& name) { return Engine::Current()-
 
 void SceneManager::SetLoadFrames(int frames) { LoadFramesSetting() = frames; }
 int SceneManager::LoadFrames() { return LoadFramesSetting(); }
+
+void SceneManager::ResetForTests() {
+    Builders().clear();
+    LoadFramesSetting() = kDefaultLoadFrames;
+}
 
 } // namespace engine

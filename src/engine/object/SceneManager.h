@@ -37,15 +37,24 @@ private:
 using SceneBuilder = std::function<void(Scene&)>;
 
 // The loaded scenes of one engine, advanced by the frame loop.
+//
+// Scenes change at one point of the frame, the scene phase (see Engine.h): a load asked for
+// while a frame runs, even the immediate one, is applied there, so the code that asked runs to
+// its end on live objects. A scene that goes (unloaded, or replaced by a single load) leaves the
+// loaded list at once; its objects get no further callbacks and are freed at the end of that
+// frame with every other destroyed object.
 class SceneSystem {
 public:
-    explicit SceneSystem(ObjectRegistry& world);
+    explicit SceneSystem(ObjectRegistry& registry);
     ~SceneSystem();
 
     std::shared_ptr<AsyncOperation> LoadAsync(const std::string& name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> UnloadAsync(const std::string& name);
-    // Loads and builds at once.
+    // Outside a frame (before the first, between frames) it builds at once and gives the scene;
+    // while a frame runs it is applied at the next scene phase and gives none.
     Scene* Load(const std::string& name, LoadSceneMode mode);
+    // Set by the engine while it runs a frame.
+    void SetInFrame(bool inFrame) { _inFrame = inFrame; }
 
     // Frame phase: loads and unloads in progress move on.
     void Advance();
@@ -59,16 +68,22 @@ public:
     Scene* SceneForNewObjects();
     void MoveToPersistentScene(GameObject& root);
 
+    // End of frame, after the destroyed objects are freed: drops the scenes that went.
+    void DropRetired();
     // Frees every scene (engine shutdown).
     void UnloadEverything();
 
 private:
     void Activate(AsyncOperation& op);
     void FreeScene(Scene& scene);
+    // Takes a scene out of the loaded list; its objects are freed at the end of the frame.
+    void Retire(std::unique_ptr<Scene> scene);
     Scene& Build(const std::string& name, LoadSceneMode mode);
 
-    ObjectRegistry& _world;
+    ObjectRegistry& _registry;
     std::vector<std::unique_ptr<Scene>> _scenes;
+    std::vector<std::unique_ptr<Scene>> _retired;
+    bool _inFrame = false;
     std::unique_ptr<Scene> _persistent;
     Scene* _active = nullptr;
     Scene* _building = nullptr;
@@ -85,6 +100,8 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    // Loads without the progress steps. Outside a frame it builds at once; from game code during
+    // a frame it is applied at the next scene phase, so the caller and its objects run on safely.
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 
     static std::string ActiveSceneName();
@@ -94,6 +111,9 @@ public:
     // How many frames a load takes to reach 0.9 (a stand-in for reading a scene file).
     static void SetLoadFrames(int frames);
     static int LoadFrames();
+
+    // No builders and the default load frames (between tests).
+    static void ResetForTests();
 };
 
 } // namespace engine

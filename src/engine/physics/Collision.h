@@ -14,7 +14,8 @@ class Rigidbody;
 struct Collision {
     Ref<GameObject> Other;
     Ref<Rigidbody> OtherBody;
-    // A contact point in world space and the speed at which the two bodies met.
+    // A contact point in world space (zero when they came apart) and the velocity of this body
+    // less the other's when the contact was found.
     glm::vec3 Point{0.0f};
     glm::vec3 RelativeVelocity{0.0f};
 };

@@ -21,7 +21,6 @@ constexpr btScalar kTouchDistance = 0.001f;
 
 using BodyPair = std::pair<Rigidbody*, Rigidbody*>;
 
-BodyPair Ordered(Rigidbody* a, Rigidbody* b) { return a < b ? BodyPair{a, b} : BodyPair{b, a}; }
 
 // Calls one side's handlers. The handlers are gathered first and each is checked again just
 // before its call, since an earlier handler may have disabled or destroyed any of them.
@@ -85,6 +84,7 @@ bool PhysicsWorld::Contains(const Rigidbody& body) const {
 void PhysicsWorld::Add(Rigidbody& body) {
     if (Contains(body)) return;
     _bodies.push_back(&body);
+    body._joinOrder = ++_joined;
     _dynamics->addRigidBody(body._body.get());
 }
 
@@ -100,6 +100,10 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 }
 
 void PhysicsWorld::Step(float seconds) {
+    // A destroyed body is freed only at the end of the frame; it leaves the simulation now.
+    const std::vector<Rigidbody*> bodies = _bodies;
+    for (Rigidbody* body : bodies)
+        if (!body->IsActiveAndEnabled()) body->Leave();
     for (Rigidbody* body : _bodies) body->PullTransform();
     // A variable step of exactly the given time: one simulation step, no sub-steps.
     _dynamics->stepSimulation(seconds, 0);
@@ -122,7 +126,7 @@ void PhysicsWorld::CollectContacts() {
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > kTouchDistance) continue;
-            const BodyPair key = Ordered(a, b);
+            const BodyPair key = a->_joinOrder < b->_joinOrder ? BodyPair{a, b} : BodyPair{b, a};
             const bool known = std::any_of(touching.begin(), touching.end(),
                                            [&key](const Found& f) { return f.Bodies == key; });
             if (!known) touching.push_back({key, ToGlm(point.getPositionWorldOnA())});
@@ -130,6 +134,10 @@ void PhysicsWorld::CollectContacts() {
         }
     }
 
+    std::sort(touching.begin(), touching.end(), [](const Found& x, const Found& y) {
+        return std::pair(x.Bodies.first->_joinOrder, x.Bodies.second->_joinOrder) <
+               std::pair(y.Bodies.first->_joinOrder, y.Bodies.second->_joinOrder);
+    });
     auto relative = [](Rigidbody* a, Rigidbody* b) { return a->Velocity() - b->Velocity(); };
     for (const Found& found : touching) {
         const bool was = std::any_of(_touching.begin(), _touching.end(), [&found](const auto& pair) {

@@ -66,6 +66,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
     glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
     std::vector<Rigidbody*> _bodies;
+    unsigned long long _joined = 0;
     // Pairs touching after the last step, to tell new contacts from lasting ones.
     std::vector<std::pair<Ref<Rigidbody>, Ref<Rigidbody>>> _touching;
     std::vector<Pair> _queued;

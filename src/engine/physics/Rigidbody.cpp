@@ -110,7 +110,6 @@ void Rigidbody::Join(PhysicsWorld& world) {
     _body->setFlags(_body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (shapeless) _body->setCollisionFlags(_body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     _appliedMass = Mass;
-    _appliedGravity = UseGravity;
     _writtenPosition = position;
     _writtenRotation = rotation;
 
@@ -157,7 +156,6 @@ void Rigidbody::ApplySettings() {
         _appliedMass = Mass;
     }
     if (_world) _body->setGravity(UseGravity ? ToBt(_world->Gravity()) : btVector3(0, 0, 0));
-    _appliedGravity = UseGravity;
 }
 
 void Rigidbody::PullTransform() {

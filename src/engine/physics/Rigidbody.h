@@ -24,7 +24,8 @@ enum class ForceMode {
 // enabled on an active object and leaves it when disabled, deactivated or destroyed. Its
 // collision shape is made of every box collider on its object and below, as they are placed when
 // it joins. Motion stays in the screen plane: it moves in x and y and turns only about z.
-// Settings are read when the body joins the world; Drag and AngularDrag also each step.
+// The settings may be changed at any time, also right after AddComponent: the body takes them
+// before each step. Its shape is the one exception: it is fixed when the body joins.
 class Rigidbody : public Component {
 public:
     Rigidbody();
@@ -63,6 +64,9 @@ private:
     void FreeBody();
 
     PhysicsWorld* _world = nullptr;
+    // When it joined, counted by its world: contacts are told in this order, never in the
+    // order of addresses, so that a replayed game hears them the same way.
+    unsigned long long _joinOrder = 0;
     std::unique_ptr<btCompoundShape> _shape;
     std::unique_ptr<btDefaultMotionState> _motion;
     std::unique_ptr<btRigidBody> _body;
@@ -76,7 +80,6 @@ private:
     glm::vec3 _pendingVelocity{0.0f};
     // The settings the Bullet body was last given, to pass on changes made after it joined.
     float _appliedMass = 0.0f;
-    bool _appliedGravity = true;
 };
 
 } // namespace engine

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include "engine/log/Log.h"
-#include "engine/render/SdlPainter.h"
 #include "engine/audio/AudioPackage.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/log/Log.h"
+#include "engine/render/SdlPainter.h"
 
 namespace engine {
 
@@ -74,9 +74,9 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
 }
 
 SdlPlatform::~SdlPlatform() {
-    Application::SetBackend(nullptr);
     if (_audio) AudioPackage::SetBackend(nullptr);
     _audio.reset();
+    Application::SetBackend(nullptr);
     _painter.reset();
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/system/Application.h"
 #include "engine/platform/Platform.h"
 
@@ -12,7 +13,6 @@ struct SDL_Renderer;
 
 namespace engine {
 
-class SdlAudioBackend;
 class SdlPainter;
 
 struct SdlWindowSettings {
@@ -34,6 +34,7 @@ public:
 
     // False when SDL or the window could not be set up (the reason is logged).
     bool IsReady() const { return _window != nullptr; }
+    SDL_Window* NativeWindow() const { return _window; }
 
     void PollEvents(std::vector<InputEvent>& events) override;
     float NextFrameTime(int targetFrameRate) override;
@@ -54,10 +55,10 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlPainter> _painter;
-    // Installed into the audio package when a device opened; without one the game is silent.
-    std::unique_ptr<SdlAudioBackend> _audio;
     bool _vsync = true;
     uint64_t _lastCounter = 0;
+    // Installed into the audio package when a device opened; without one the game is silent.
+    std::unique_ptr<SdlAudioBackend> _audio;
 };
 
 } // namespace engine

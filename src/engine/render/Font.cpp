@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -24,6 +25,11 @@ FontState& State() {
     return state;
 }
 
+void CloseAtExit() {
+    Font::CloseAll();
+    if (TTF_WasInit() != 0) TTF_Quit();
+}
+
 bool EnsureTtf() {
     FontState& state = State();
     if (state.TtfReady) return true;
@@ -32,6 +38,8 @@ bool EnsureTtf() {
         return false;
     }
     state.TtfReady = true;
+    // The faces live for the whole run and are closed when it ends.
+    std::atexit(CloseAtExit);
     return true;
 }
 

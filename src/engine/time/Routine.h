@@ -29,6 +29,28 @@ class RoutineHandle;
 // A stepwise routine: a C++20 coroutine resumed by the engine's loop. Start it with
 // Component::StartCoroutine; co_await one of the waits above, a RoutineHandle (waits for that
 // routine to end), or another Routine (runs it nested on the same component and waits for it).
+//
+// Beware of lambdas. A coroutine lambda's captures live in the lambda object, not in the
+// routine's frame; the frame only points at them. Started from a temporary lambda, the routine
+// reads freed stack memory from its first wait on:
+//
+//     StartCoroutine([this, count]() -> Routine {   // WRONG: the lambda dies at the ';'
+//         co_await NextFrame{};
+//         Blink(count);                               // reads the dead lambda's capture
+//     }());
+//
+// The routine's parameters, on the other hand, are copied into its frame. Safe forms: a member
+// or free function, or a lambda without captures that takes what it needs as parameters:
+//
+//     Routine BlinkRoutine(int count);                // a member: `this` and count are kept
+//     StartCoroutine(BlinkRoutine(3));
+//
+//     StartCoroutine([](Component& self, int count) -> Routine {
+//         co_await NextFrame{};
+//         Blink(self, count);
+//     }(*this, 3));
+//
+// A reference parameter still refers to the caller's object; pass by value what may go first.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -79,12 +80,10 @@ bool RoutineScheduler::IsReady(const RoutineEntry& entry) const {
         return _time.FrameCount >= entry.ResumeFrame && _time.UnscaledTime >= entry.ResumeAt;
     case RoutineEntry::Kind::Until: {
         if (_time.FrameCount < entry.ResumeFrame) return false;
-        try {
-            return !entry.Condition || entry.Condition();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("WaitUntil condition failed: ") + e.what());
-            return true;
-        }
+        // A condition that throws ends the wait.
+        bool met = true;
+        Guarded("WaitUntil condition", [&] { met = !entry.Condition || entry.Condition(); });
+        return met;
     }
     case RoutineEntry::Kind::Nested: {
         const auto child = entry.Child.lock();
@@ -125,11 +124,7 @@ void RoutineScheduler::RunFrameWaits() {
         if (!token || !token->Alive) continue;
         auto action = std::move(_delayed[i].Action);
         const std::string name = _delayed[i].Name;
-        try {
-            action();
-        } catch (const std::exception& e) {
-            Log::Error("Delayed call " + name + " failed: " + e.what());
-        }
+        Guarded("Delayed call " + name, action);
     }
     std::erase_if(_delayed, [](const DelayedCall& c) { return c.Cancelled; });
 }

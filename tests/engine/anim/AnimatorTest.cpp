@@ -211,3 +211,30 @@ TEST_F(AnimatorTest, TracksReachTheToolkitsElements) {
 }
 
 } // namespace
+
+namespace {
+
+// An event at the very start of a clip fires when the state is entered by a trigger, and again
+// each time the trigger restarts it; Play jumps at once.
+TEST_F(AnimatorTest, StartEventsFireOnEveryEntry) {
+    auto pop = std::make_shared<AnimationClip>("Toast", 1.0f);
+    pop->Event(0.0f, "OnAnimationEvent", "shown").Event(1.0f, "OnAnimationEvent", "ended");
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger("Toast").AddState("Idle", nullptr).AddState("Toast", pop);
+    c->AddAnyStateTransition("Toast").WhenTrigger("Toast");
+    animator->SetController(c);
+    animator->SetTrigger("Toast");
+    Tick(1);
+    EXPECT_TRUE(recorder->Calls.empty()) << "entered at time 0; its events come with its first update";
+    Tick(4);
+    EXPECT_EQ(recorder->Calls, (std::vector<std::string>{"OnAnimationEvent:shown", "OnAnimationEvent:ended"}));
+    EXPECT_GE(Info().NormalizedTime, 1.0f);
+    recorder->Calls.clear();
+    animator->Play("Idle");
+    EXPECT_TRUE(Info().IsName("Idle"));
+    animator->SetTrigger("Toast");
+    Tick(2);
+    EXPECT_EQ(recorder->Calls, (std::vector<std::string>{"OnAnimationEvent:shown"}));
+}
+
+} // namespace

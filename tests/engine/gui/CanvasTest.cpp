@@ -116,4 +116,27 @@ TEST_F(CanvasTest, ScaleFactorMustBePositive) {
     EXPECT_THAT(canvas.GetRectTransform().SizeDelta(), IsNear(glm::vec2(540.0f, 960.0f)));
 }
 
+// Follows a target in LateUpdate, as a game camera does.
+struct LateMover : engine::Component {
+    glm::vec3 Next{0.0f};
+    void LateUpdate() override { GetTransform().SetPosition(Next); }
+};
+
+TEST_F(CanvasTest, ACameraCanvasFollowsACameraMovedInLateUpdateInTheSameFrame) {
+    // The canvas is made first, so its own callbacks would run before the camera moves.
+    engine::Canvas& canvas = MakeCanvas("Canvas");
+    auto& cameraObject = engine::CreateGameObject("UI Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    auto& mover = cameraObject.AddComponent<LateMover>();
+    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    canvas.SetPlaneDistance(10.0f);
+
+    for (float x : {2.0f, 5.0f, -1.0f}) {
+        mover.Next = glm::vec3(x, 1.0f, 0.0f);
+        Tick();
+        EXPECT_THAT(canvas.GetRectTransform().Position(), IsNear(glm::vec3(x, 1.0f, 10.0f)));
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/gui/EventTrigger.h"
 #include "engine/gui/PointerEventData.h"
 #include "engine/gui/ScrollRect.h"
+#include "engine/render/Camera.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -178,6 +179,33 @@ TEST_F(EventSystemTest, ClickListenersRunInOrderOverASnapshot) {
     EXPECT_TRUE(calls.empty());
 }
 
+// A world-space canvas is hit through the game camera, and over it the screen overlay still wins.
+TEST_F(EventSystemTest, WorldSpaceElementsAreHitThroughTheCamera) {
+    engine::GameObject& cameraObject = engine::CreateGameObject("Main Camera");
+    cameraObject.Tag = engine::Camera::MAIN_CAMERA_TAG;
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.AddComponent<engine::Camera>().OrthographicSize = 6.4f; // 100 pixels a unit
+    std::vector<std::string> clicks;
+    engine::Canvas& world = MakeCanvas("World");
+    world.SetRenderMode(engine::RenderMode::WorldSpace);
+    world.GetGameObject().GetTransform().SetLocalScale(glm::vec3(0.01f));
+    world.GetGameObject().GetTransform().SetPosition(glm::vec3(0.0f));
+    world.GetRectTransform().SetSizeDelta({100, 100});
+    // The canvas's 100-unit rectangle is centred on the origin; the button, 100 units (one world
+    // unit) wide, centred 100 units right and up of its lower left corner: world 0.5 to 1.5.
+    MakeButton("sign", world.GetGameObject(), {150, 150}, {100, 100}, clicks);
+    Tick();
+    Tap({360 + 100, 640 + 100});
+    Tap({360 + 30, 640 + 30});
+    EXPECT_EQ(clicks, std::vector<std::string>{"sign"});
+
+    engine::Canvas& overlay = MakeCanvas("Overlay", 1);
+    MakeImage("cover", overlay.GetGameObject(), {0, 0}, {1, 1}, {0, 0});
+    Tick();
+    Tap({360 + 100, 640 + 100});
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
 TEST_F(EventSystemTest, EventTriggerEntriesRunForTheirEvent) {
     std::vector<std::string> calls;
     engine::Canvas& canvas = MakeCanvas("Canvas");
@@ -187,9 +215,19 @@ TEST_F(EventSystemTest, EventTriggerEntriesRunForTheirEvent) {
     trigger.AddTrigger(engine::EventTriggerType::PointerClick, [&](engine::PointerEventData& data) {
         calls.push_back("click@" + std::to_string(static_cast<int>(data.Position.x)));
     });
+    // A click callback that appends entries (moving the list in memory) while it runs: the new
+    // entries wait for the next click.
+    trigger.AddTrigger(engine::EventTriggerType::PointerClick, [&](engine::PointerEventData&) {
+        calls.push_back("grow");
+        for (int i = 0; i < 8; ++i)
+            trigger.AddTrigger(engine::EventTriggerType::PointerUp, [&](engine::PointerEventData&) { calls.push_back("up"); });
+    });
     Tick();
     Tap({100, 100});
-    EXPECT_EQ(calls, (std::vector<std::string>{"down", "click@100"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "click@100", "grow"}));
+    calls.clear();
+    Tap({100, 100});
+    EXPECT_EQ(calls.size(), 3u + 8u) << "eight ups from the first click, none yet from the second";
 }
 
 // An element freed while it is pressed takes no up and no click, and nothing reads it.

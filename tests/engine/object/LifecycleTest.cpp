@@ -96,12 +96,12 @@ TEST_F(Lifecycle, DeactivationDisablesAndDestroyIsDeferredToTheEndOfTheFrame) {
 }
 
 TEST_F(Lifecycle, ComponentBuiltInsideABuildWakesWhenTheBuildEnds) {
-    auto& world = engineInstance->GetObjects();
-    world.BeginBuild();
+    auto& registry = engineInstance->GetObjects();
+    registry.BeginBuild();
     auto& object = engine::CreateGameObject("Built");
     object.AddComponent<Recorder>("b");
     EXPECT_TRUE(calls.empty());
-    world.EndBuild();
+    registry.EndBuild();
     EXPECT_EQ(calls, (std::vector<std::string>{"b.Awake", "b.OnEnable"}));
 }
 

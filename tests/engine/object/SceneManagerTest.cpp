@@ -106,4 +106,70 @@ TEST_F(Scenes, TemplatesAreCopiedByPathAndWakeWhenBuilt) {
     EXPECT_EQ(copy.GetComponent<Marker>()->SettingSeenInAwake, 3);
 }
 
+
+// Loads a scene from its Update and goes on using itself afterwards.
+struct SceneSwitcher : engine::Component {
+    std::string Target;
+    int UpdatesAfterAsking = 0;
+    bool Asked = false;
+    void Update() override {
+        if (Asked) {
+            ++UpdatesAfterAsking;
+            return;
+        }
+        engine::SceneManager::LoadScene(Target);
+        Asked = true;
+        GetGameObject().Name += " (asked)"; // its own object must still be there
+    }
+};
+
+// Reads an object of another scene from its Update.
+struct Watcher : engine::Component {
+    engine::GameObject* Watched = nullptr;
+    std::vector<bool> SeenPending;
+    void Update() override {
+        if (Watched) SeenPending.push_back(Watched->IsPendingDestroy());
+    }
+};
+
+TEST_F(Scenes, ALoadAskedForDuringAFrameIsAppliedAtTheScenePhaseAndTheOldObjectsGoAtTheFrameEnd) {
+    engine::SceneManager::RegisterScene("Switching", [](engine::Scene& s) {
+        s.CreateGameObject("Switcher").AddComponent<SceneSwitcher>().Target = "Second";
+    });
+    engine::SceneManager::LoadScene("Switching"); // outside a frame: at once
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Switching");
+    auto* switcher = engineInstance->GetObjects().FindObjectOfType<SceneSwitcher>();
+    ASSERT_NE(switcher, nullptr);
+    const auto switcherRef = engine::MakeRef(*switcher);
+
+    Tick(); // Update asks for the load
+    ASSERT_TRUE(switcherRef);
+    EXPECT_TRUE(switcher->Asked);
+    EXPECT_EQ(switcher->GetGameObject().Name, "Switcher (asked)");
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Switching") << "not applied inside the frame that asked";
+
+    Tick(); // the scene phase applies it; the old objects are freed at the end of this frame
+    EXPECT_EQ(engine::SceneManager::LoadedSceneNames(), std::vector<std::string>{"Second"});
+    EXPECT_FALSE(switcherRef);
+    EXPECT_EQ(engineInstance->GetObjects().FindObjectOfType<SceneSwitcher>(), nullptr);
+}
+
+TEST_F(Scenes, AnUnloadedScenesObjectsLiveOnUntilTheEndOfTheFrame) {
+    auto& watcher = engine::CreateGameObject("Watcher").AddComponent<Watcher>(); // in the first scene
+    auto additive = engine::SceneManager::LoadSceneAsync("Second", engine::LoadSceneMode::Additive);
+    TickUntil([&] { return additive->IsDone(); });
+    engine::GameObject* other = engineInstance->Scenes().FindScene("Second")->RootObjects().front().get();
+    const auto otherRef = engine::MakeRef(other);
+    watcher.Watched = other;
+
+    auto unload = engine::SceneManager::UnloadSceneAsync("Second");
+    Tick(); // the scene goes in the scene phase; Update still reads its object safely
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("Second"));
+    EXPECT_EQ(watcher.SeenPending, std::vector<bool>{true});
+    EXPECT_FALSE(otherRef) << "freed at the end of that frame";
+    watcher.Watched = nullptr;
+    Tick();
+    EXPECT_TRUE(unload->IsDone());
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/gui/CanvasGroup.h"
@@ -65,6 +66,29 @@ TEST_F(PictureAndTextCacheTest, PicturesRasteriseOncePerDrawnSize) {
         Tick();
     }
     EXPECT_EQ(picture.RasterCount(), 2);
+}
+
+// A bitmap is decoded once when loaded and drawn at any size from those pixels; the same path
+// gives the same picture while it is held; a missing file gives none.
+TEST_F(PictureAndTextCacheTest, PngPicturesDecodeOnceAndLoadsAreShared) {
+    const std::string file = ::testing::TempDir() + "render_cache_test.png";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 24, 12, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 50, 50, 255));
+    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
+    SDL_FreeSurface(surface);
+
+    engine::TexturePtr picture = engine::Texture::Load(file);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Format(), engine::PictureFormat::Png);
+    EXPECT_EQ(picture->Width(), 24);
+    EXPECT_EQ(picture->Height(), 12);
+    EXPECT_EQ(engine::Texture::Load(file), picture);
+    EXPECT_EQ(picture->Raster(240, 120), picture->Raster(24, 12));
+    EXPECT_EQ(picture->RasterCount(), 1);
+
+    EXPECT_EQ(engine::Texture::Load(::testing::TempDir() + "no_such_picture.svg"), nullptr);
+    EXPECT_EQ(engine::Texture::Load(::testing::TempDir() + "no_such_picture.png"), nullptr);
 }
 
 TEST_F(PictureAndTextCacheTest, TextRebuildsOnlyWhenWhatItShowsChanges) {

@@ -169,4 +169,56 @@ TEST_F(Routines, MainThreadQueueRunsWorkPostedBeforeThePhaseAndNeverInline) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(Routines, WorkWithAnOwnerIsSkippedOnceTheOwnerIsGoneAndPlainWorkAlwaysRuns) {
+    auto& window = engine::CreateGameObject("Window").AddComponent<Host>();
+    std::vector<std::string> ran;
+    // A sign-in result for the window, taken on the main thread and posted from a worker.
+    const auto windowToken = window.Token();
+    std::thread worker([&] {
+        engine::MainThreadQueue::Post(windowToken, [&] { ran.push_back("window refresh"); });
+        engine::MainThreadQueue::Post([&] { ran.push_back("reward granted"); });
+    });
+    worker.join();
+    engine::MainThreadQueue::Post(host, [&] { ran.push_back("host alive"); });
+    engine::Destroy(window.GetGameObject());
+    Tick(); // the window is freed at the end of this frame, after the queue ran
+    EXPECT_EQ(ran, (std::vector<std::string>{"window refresh", "reward granted", "host alive"}));
+
+    ran.clear();
+    engine::MainThreadQueue::Post(windowToken, [&] { ran.push_back("window refresh"); });
+    engine::MainThreadQueue::Post([&] { ran.push_back("reward granted"); });
+    Tick();
+    EXPECT_EQ(ran, std::vector<std::string>{"reward granted"}) << "the window is gone, the reward is not";
+}
+
+TEST_F(Routines, WorkThatThrowsAnythingIsLoggedAndTheRestRuns) {
+    std::vector<int> ran;
+    engine::MainThreadQueue::Post([] { throw 42; });
+    engine::MainThreadQueue::Post([&] { ran.push_back(1); });
+    host.Invoke("Odd", 0.0f, [] { throw "text"; });
+    host.Invoke("Next", 0.0f, [&] { ran.push_back(2); });
+    host.StartCoroutine([](std::vector<int>& out) -> engine::Routine {
+        co_await engine::WaitUntil{[]() -> bool { throw 1.5; }};
+        out.push_back(3);
+    }(ran));
+    engine::LogCapture capture;
+    EXPECT_NO_THROW(Tick());
+    EXPECT_EQ(ran, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 3u);
+}
+
+// The safe form of a routine made by a lambda: no captures, everything it needs passed as
+// parameters, which the routine's frame keeps by value.
+TEST_F(Routines, ALambdaRoutineThatTakesItsStateAsParametersOutlivesTheLambda) {
+    std::vector<std::string> seen;
+    host.StartCoroutine([](std::vector<std::string>& out, std::string word, int times) -> engine::Routine {
+        for (int i = 0; i < times; ++i) {
+            co_await engine::NextFrame{};
+            out.push_back(word);
+        }
+    }(seen, std::string(64, 'w'), 2));
+    Tick(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{std::string(64, 'w'), std::string(64, 'w')}));
+}
+
 } // namespace

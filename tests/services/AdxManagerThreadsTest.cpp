@@ -17,10 +17,10 @@ using engine::sdk::AdsScript;
 using engine::sdk::AdsSdk;
 using game::AdxManager;
 
-class AdxManagerTest : public testing_support::EngineTest {
+class AdxManagerThreads : public testing_support::EngineTest {
 protected:
-    AdxManagerTest() { game::ServiceSettings::OverrideForTests({"app.id", "unit.id", "board"}); }
-    ~AdxManagerTest() override { game::ServiceSettings::ResetForTests(); }
+    AdxManagerThreads() { game::ServiceSettings::OverrideForTests({"app.id", "unit.id", "board"}); }
+    ~AdxManagerThreads() override { game::ServiceSettings::ResetForTests(); }
 
     static void Script(bool failToShow = false, engine::sdk::AdOutcome outcome = {false, true}, int loadError = 0) {
         AdsScript script;
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(AdxManagerTest, InitialisesOnceAndHoldsALoadedAdAfterConsent) {
+TEST_F(AdxManagerThreads, InitialisesOnceAndHoldsALoadedAdAfterConsent) {
     Script();
     AdxManager& adx = Ready();
     EXPECT_TRUE(AdsSdk::IsInitialized());
@@ -62,7 +62,7 @@ TEST_F(AdxManagerTest, InitialisesOnceAndHoldsALoadedAdAfterConsent) {
     EXPECT_EQ(adx.rewardedAd->AdUnitId(), "unit.id");
 }
 
-TEST_F(AdxManagerTest, EarnedThenClosedGivesTrueInALaterFrameWithTheNextAdAlreadyLoading) {
+TEST_F(AdxManagerThreads, EarnedThenClosedGivesTrueInALaterFrameWithTheNextAdAlreadyLoading) {
     Script();
     AdxManager& adx = Ready();
     const int loads = AdsSdk::LoadRequests();
@@ -77,7 +77,7 @@ TEST_F(AdxManagerTest, EarnedThenClosedGivesTrueInALaterFrameWithTheNextAdAlread
     EXPECT_EQ(results.size(), 1u) << "one result per shown ad";
 }
 
-TEST_F(AdxManagerTest, ClosedEarlyGivesFalse) {
+TEST_F(AdxManagerThreads, ClosedEarlyGivesFalse) {
     Script(false, {false, false});
     AdxManager& adx = Ready();
     EXPECT_TRUE(adx.ShowRewardedAd(Record()));
@@ -85,7 +85,7 @@ TEST_F(AdxManagerTest, ClosedEarlyGivesFalse) {
     EXPECT_EQ(results, (std::vector<bool>{false}));
 }
 
-TEST_F(AdxManagerTest, NoAdReadyAnswersFalseBeforeReturningAndStartsANewLoad) {
+TEST_F(AdxManagerThreads, NoAdReadyAnswersFalseBeforeReturningAndStartsANewLoad) {
     Script(false, {false, true}, /*loadError*/ 2);
     AdxManager& adx = Ready();
     ASSERT_TRUE(adx.rewardedAd);
@@ -110,7 +110,7 @@ struct HeldAd : engine::sdk::AdPresenter {
     std::function<void(engine::sdk::AdOutcome)> Close;
 };
 
-TEST_F(AdxManagerTest, ASecondShowReplacesTheHandler) {
+TEST_F(AdxManagerThreads, ASecondShowReplacesTheHandler) {
     Script();
     HeldAd screen;
     AdsSdk::SetPresenter(&screen);
@@ -128,7 +128,7 @@ TEST_F(AdxManagerTest, ASecondShowReplacesTheHandler) {
     EXPECT_EQ(results, (std::vector<bool>{false}));
 }
 
-TEST_F(AdxManagerTest, AFailedShowGivesNoResultButIsMadeKnownOnTheMainThread) {
+TEST_F(AdxManagerThreads, AFailedShowGivesNoResultButIsMadeKnownOnTheMainThread) {
     Script(/*failToShow*/ true);
     AdxManager& adx = Ready();
     int failures = 0;
@@ -140,7 +140,7 @@ TEST_F(AdxManagerTest, AFailedShowGivesNoResultButIsMadeKnownOnTheMainThread) {
     EXPECT_TRUE(results.empty());
 }
 
-TEST_F(AdxManagerTest, EmptyIdentifiersSwitchTheirStepsOff) {
+TEST_F(AdxManagerThreads, EmptyIdentifiersSwitchTheirStepsOff) {
     Script();
     game::ServiceSettings::OverrideForTests({"", "unit.id", "board"});
     AdxManager& noApp = Ready();
@@ -159,7 +159,7 @@ TEST_F(AdxManagerTest, EmptyIdentifiersSwitchTheirStepsOff) {
     EXPECT_FALSE(noUnit.rewardedAd);
 }
 
-TEST_F(AdxManagerTest, AManagerDestroyedWhileItsAdShowsIsNeverCalledBack) {
+TEST_F(AdxManagerThreads, AManagerDestroyedWhileItsAdShowsIsNeverCalledBack) {
     Script();
     AdxManager& adx = Ready();
     EXPECT_TRUE(adx.ShowRewardedAd(Record()));

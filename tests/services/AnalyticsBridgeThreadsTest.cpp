@@ -18,14 +18,14 @@ namespace {
 using engine::sdk::Analytics;
 using game::CoreManager;
 
-class AnalyticsBridge : public testing_support::EngineTest {
+class AnalyticsBridgeThreads : public testing_support::EngineTest {
 protected:
-    AnalyticsBridge() {
+    AnalyticsBridgeThreads() {
         engine::GameDataStore::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         game::GameScenes::RegisterAll();
     }
-    ~AnalyticsBridge() override { engine::GameDataStore::ResetForTests(); }
+    ~AnalyticsBridgeThreads() override { engine::GameDataStore::ResetForTests(); }
 
     // Runs the start-up until its analytics check has been asked and answered.
     CoreManager& StartUp() {
@@ -46,7 +46,7 @@ protected:
     engine::LogCapture logs;
 };
 
-TEST_F(AnalyticsBridge, EventsBeforeReadyAreDroppedAndAppStartIsTheFirstOfTheRun) {
+TEST_F(AnalyticsBridgeThreads, EventsBeforeReadyAreDroppedAndAppStartIsTheFirstOfTheRun) {
     Analytics::SetCheckDuration(0.3f);
     engine::SceneManager::LoadScene(game::GameScenes::Loading);
     TickUntil([] { return CoreManager::Instance() != nullptr; });
@@ -73,7 +73,7 @@ TEST_F(AnalyticsBridge, EventsBeforeReadyAreDroppedAndAppStartIsTheFirstOfTheRun
     EXPECT_EQ(appStarts, 1);
 }
 
-TEST_F(AnalyticsBridge, AFailedCheckDropsEveryEventOfTheRun) {
+TEST_F(AnalyticsBridgeThreads, AFailedCheckDropsEveryEventOfTheRun) {
     Analytics::SetDependencyStatus(engine::sdk::DependencyStatus::UnavailableMissing);
     CoreManager& core = StartUp();
     core.TrackEvent("ClickStartGame");

@@ -23,13 +23,13 @@ using engine::sdk::Analytics;
 using engine::sdk::GamesService;
 using engine::sdk::RewardedAd;
 
-class SdkServices : public testing_support::EngineTest {
+class SdkServiceThreads : public testing_support::EngineTest {
 protected:
-    SdkServices() { engine::Application::SetPersistentDataPath(folder.Path()); }
+    SdkServiceThreads() { engine::Application::SetPersistentDataPath(folder.Path()); }
     testing_support::TempFolder folder;
 };
 
-TEST(SdkThreadTest, RunsWorkInDueOrderOffTheCallersThread) {
+TEST(SdkThreads, RunsWorkInDueOrderOffTheCallersThread) {
     engine::sdk::SdkThread thread("Test");
     std::vector<int> order;
     std::atomic<bool> offThread{true};
@@ -48,7 +48,7 @@ TEST(SdkThreadTest, RunsWorkInDueOrderOffTheCallersThread) {
     EXPECT_EQ(order.back(), 3);
 }
 
-TEST_F(SdkServices, AnalyticsAnswerArrivesOnTheMainThreadInAFrame) {
+TEST_F(SdkServiceThreads, AnalyticsAnswerArrivesOnTheMainThreadInAFrame) {
     Analytics::SetDependencyStatus(engine::sdk::DependencyStatus::UnavailableMissing);
     std::vector<engine::sdk::DependencyStatus> answers;
     const auto mainThread = std::this_thread::get_id();
@@ -62,7 +62,7 @@ TEST_F(SdkServices, AnalyticsAnswerArrivesOnTheMainThreadInAFrame) {
     EXPECT_EQ(answers, (std::vector{engine::sdk::DependencyStatus::UnavailableMissing}));
 }
 
-TEST_F(SdkServices, AnalyticsEventsAreJsonLinesAndATornLastLineIsSkipped) {
+TEST_F(SdkServiceThreads, AnalyticsEventsAreJsonLinesAndATornLastLineIsSkipped) {
     Analytics::LogEvent("ClickStartGame");
     Analytics::LogEvent("Custom", {{"mode", "solo"}, {"note", "a \"quoted\" line"}});
     const std::string path = Analytics::EventsPath();
@@ -83,7 +83,7 @@ TEST_F(SdkServices, AnalyticsEventsAreJsonLinesAndATornLastLineIsSkipped) {
     EXPECT_EQ(after[2].Name, "After");
 }
 
-TEST_F(SdkServices, SignInCompletesOnTheMainThreadOnlyWhenActivated) {
+TEST_F(SdkServiceThreads, SignInCompletesOnTheMainThreadOnlyWhenActivated) {
     std::vector<bool> results;
     GamesService::SignIn([&](bool ok) { results.push_back(ok); });
     ASSERT_TRUE(GamesService::WaitIdle());
@@ -110,7 +110,7 @@ struct RecordingBoard : engine::sdk::LeaderboardPresenter {
     std::vector<std::pair<std::string, std::vector<engine::sdk::LeaderboardEntry>>> Shown;
 };
 
-TEST_F(SdkServices, LeaderboardKeepsTheBestReportInItsFileAndMarksThePlayer) {
+TEST_F(SdkServiceThreads, LeaderboardKeepsTheBestReportInItsFileAndMarksThePlayer) {
     GamesService::Activate();
     std::vector<bool> completions;
     for (int64_t score : {30, 52, 40}) GamesService::ReportScore(score, "best_height", [&](bool ok) { completions.push_back(ok); });
@@ -137,7 +137,7 @@ TEST_F(SdkServices, LeaderboardKeepsTheBestReportInItsFileAndMarksThePlayer) {
     for (const auto& e : GamesService::LoadLeaderboard("other")) EXPECT_FALSE(e.IsLocalPlayer);
 }
 
-TEST_F(SdkServices, AnUnreadableLeaderboardFileStartsAnewAndAFailedWriteReportsFalse) {
+TEST_F(SdkServiceThreads, AnUnreadableLeaderboardFileStartsAnewAndAFailedWriteReportsFalse) {
     GamesService::Activate();
     engine::Files::WriteAll(folder.File("leaderboards.json"), "[[[not json");
     std::vector<bool> completions;
@@ -173,7 +173,7 @@ struct AdEvents {
     std::vector<std::string> Seen;
 };
 
-TEST_F(SdkServices, RewardedAdRaisesItsEventsInOrderForEachScriptedEnding) {
+TEST_F(SdkServiceThreads, RewardedAdRaisesItsEventsInOrderForEachScriptedEnding) {
     struct Case {
         const char* Name;
         int LoadError;
@@ -207,7 +207,7 @@ TEST_F(SdkServices, RewardedAdRaisesItsEventsInOrderForEachScriptedEnding) {
     }
 }
 
-TEST_F(SdkServices, ADestroyedAdHearsNothingAndDestroyWaitsForARunningHandler) {
+TEST_F(SdkServiceThreads, ADestroyedAdHearsNothingAndDestroyWaitsForARunningHandler) {
     AdsScript script;
     script.FillDelaySeconds = 0.0f;
     AdsSdk::SetScript(script);

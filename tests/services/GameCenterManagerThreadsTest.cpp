@@ -22,15 +22,15 @@ struct Board : engine::sdk::LeaderboardPresenter {
     std::vector<std::string> Opened;
 };
 
-class GameCenterManagerTest : public testing_support::EngineTest {
+class GameCenterManagerThreads : public testing_support::EngineTest {
 protected:
-    GameCenterManagerTest() {
+    GameCenterManagerThreads() {
         engine::Application::SetPersistentDataPath(folder.Path());
         game::ServiceSettings::OverrideForTests({"app", "unit", "best_height"});
         GamesService::SetPresenter(&board);
         games = &engine::CreateGameObject("Games").AddComponent<GameCenterManager>();
     }
-    ~GameCenterManagerTest() override { game::ServiceSettings::ResetForTests(); }
+    ~GameCenterManagerThreads() override { game::ServiceSettings::ResetForTests(); }
 
     void SignInAndSettle() {
         games->LoginGameCenter();
@@ -44,7 +44,7 @@ protected:
     GameCenterManager* games = nullptr;
 };
 
-TEST_F(GameCenterManagerTest, ActivatesAtCreationAndSignsInOnce) {
+TEST_F(GameCenterManagerThreads, ActivatesAtCreationAndSignsInOnce) {
     EXPECT_TRUE(GamesService::IsActivated());
     SignInAndSettle();
     EXPECT_TRUE(GamesService::IsSignedIn());
@@ -55,7 +55,7 @@ TEST_F(GameCenterManagerTest, ActivatesAtCreationAndSignsInOnce) {
     EXPECT_TRUE(GamesService::IsSignedIn());
 }
 
-TEST_F(GameCenterManagerTest, TheLeaderboardScreenOpensOnlyWhenSignedInAndNeverSignsIn) {
+TEST_F(GameCenterManagerThreads, TheLeaderboardScreenOpensOnlyWhenSignedInAndNeverSignsIn) {
     games->ShowLeaderboardUI();
     ASSERT_TRUE(GamesService::WaitIdle());
     EXPECT_TRUE(board.Opened.empty());
@@ -65,7 +65,7 @@ TEST_F(GameCenterManagerTest, TheLeaderboardScreenOpensOnlyWhenSignedInAndNeverS
     EXPECT_EQ(board.Opened, (std::vector<std::string>{"best_height"}));
 }
 
-TEST_F(GameCenterManagerTest, ScoresAreReportedSignedInOrNotAndLogged) {
+TEST_F(GameCenterManagerThreads, ScoresAreReportedSignedInOrNotAndLogged) {
     games->RecordRanking(12);
     Tick();
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "RecordRanking True"));
@@ -81,7 +81,7 @@ TEST_F(GameCenterManagerTest, ScoresAreReportedSignedInOrNotAndLogged) {
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "RecordRanking False"));
 }
 
-TEST_F(GameCenterManagerTest, ProcessAuthenticationLogsTheStatus) {
+TEST_F(GameCenterManagerThreads, ProcessAuthenticationLogsTheStatus) {
     games->ProcessAuthentication("Success");
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "GameCenter : ProcessAuthentication Success"));
 }
