@@ -8,6 +8,7 @@
 
 #include "data/GDESettingsData.h"
 #include "engine/system/Application.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Log.h"
 
 namespace game {
@@ -28,7 +29,8 @@ CipherSetting ReadCipherSetting() {
     if (in) {
         std::stringstream text;
         text << in.rdbuf();
-        const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+        const auto parsed = engine::JsonText::Parse(text.str());
+        const nlohmann::ordered_json json = parsed ? *parsed.Value : nlohmann::ordered_json();
         if (json.is_object()) {
             const auto key = json.find("CRYPY_KEY");
             const auto iv = json.find("CRYPY_IV");

@@ -57,8 +57,8 @@ bool CommonLib::SaveString(const std::string& filepath, const std::string& strin
     }
 }
 
-std::string CommonLib::LoadString(const std::string& filepath, bool isUseEncrypt) {
-    const std::optional<std::string> content = engine::Files::ReadAll(filepath);
+std::string CommonLib::LoadString(const std::string& filepath, bool isUseEncrypt, std::size_t maxBytes) {
+    const std::optional<std::string> content = engine::Files::ReadAll(filepath, maxBytes);
     if (!content) return {};
     if (isUseEncrypt) {
         const AppConst& appConst = RequireAppConst();

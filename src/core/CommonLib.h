@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -32,7 +33,8 @@ public:
     // The file's text, deciphered when isUseEncrypt is set; the empty text when there is no file.
     // A leading UTF-8 byte-order mark is dropped. Failures are thrown to the caller
     // (engine::FileError, engine::CipherError, std::runtime_error when AppConst is missing).
-    static std::string LoadString(const std::string& filepath, bool isUseEncrypt);
+    // maxBytes bounds the file's size: a larger file throws engine::FileError unread.
+    static std::string LoadString(const std::string& filepath, bool isUseEncrypt, std::size_t maxBytes = SIZE_MAX);
 
     // AES-128-CBC with PKCS7 padding; key and iv are 16 characters each, used as their bytes.
     // Both throw engine::CipherError on a wrong key or vector size, and AesDecrypt also on a

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "core/AppConst.h"
 #include "core/CommonLib.h"
@@ -86,26 +87,32 @@ void CoreManager::Start() {
 void CoreManager::OnApplicationPause(bool /*paused*/) {}
 
 engine::Routine CoreManager::InitialLoadingProcess() {
-    // Step 0: the application-wide records. Without the game data nothing after it can run.
+    // Step 0: the application-wide records. Each piece is caught on its own, so that a device
+    // refusing the sleep setting still gets its language. Without the application constants
+    // and the game data nothing after them can run: the start-up stops there and says why.
+    // The terms and the display language come first: everything after may need to speak.
+    RunStep(0, [] {
+        if (engine::Localization::TermCount() == 0) engine::Localization::LoadDefaultTerms();
+    });
+    RunStep(0, [] { EnsureStartupTerms(); });
+    RunStep(0, [] { ::game::ConfigData::ApplySystemLanguage(); });
+    RunStep(0, [this] { SetLoadingProgress(0); });
+    RunStep(0, [this] { AssignLoadingState(CommonState::Start); });
     bool gameDataReady = false;
     RunStep(0, [&] {
-        // The terms and the display language come first: everything after may need to speak.
-        if (engine::Localization::TermCount() == 0) engine::Localization::LoadDefaultTerms();
-        EnsureStartupTerms();
-        ::game::ConfigData::ApplySystemLanguage();
-        SetLoadingProgress(0);
-        AssignLoadingState(CommonState::Start);
         _appConst = std::make_unique<AppConst>(); // becomes AppConst::Instance()
         gameDataReady = OpenGameData();
-        if (!gameDataReady) return;
-        AppConst::Instance()->InitFromGDE();
-        _debugConfigData = std::make_unique<DebugConfigData>();
-        _configData = std::make_unique<::game::ConfigData>();
-        LoadConfig();
-        _configData->ApplySleepMode();
-        _configData->ApplyLanguage();
+        if (gameDataReady) AppConst::Instance()->InitFromGDE();
     });
-    if (!gameDataReady) co_return;
+    if (!gameDataReady || !AppConst::CurrentSettings()) {
+        StopWithoutGameData();
+        co_return;
+    }
+    RunStep(0, [this] { _debugConfigData = std::make_unique<DebugConfigData>(); });
+    RunStep(0, [this] { _configData = std::make_unique<::game::ConfigData>(); });
+    RunStep(0, [this] { LoadConfig(); });
+    RunStep(0, [this] { ConfigData().ApplySleepMode(); });
+    RunStep(0, [this] { ConfigData().ApplyLanguage(); });
     co_await InitAnalytics();
 
     RunStep(1, [] {
@@ -155,20 +162,29 @@ engine::Routine CoreManager::InitialLoadingProcess() {
 }
 
 bool CoreManager::OpenGameData() {
-    if (engine::GameDataStore::Open("gde_data")) return true;
+    if (!engine::GameDataStore::Open("gde_data")) return false;
+    // Without the energy settings the game would run on zeroes: no energy and no recharge.
+    const engine::GameDataJson* settings = nullptr;
+    if (!engine::GameDataStore::TryGetMasterItem("setting_normal", settings) || settings == nullptr) {
+        engine::Log::Error("InitialLoadingProcess: the game data holds no item \"setting_normal\"");
+        return false;
+    }
+    return true;
+}
+
+void CoreManager::StopWithoutGameData() {
     const bool missing = !engine::Files::Exists(engine::Application::DataPath() + "/gde_data.json");
     engine::Log::Error(std::string("The game data \"gde_data\" could not be read (") +
                        (missing ? "missing" : "broken") + "), so the game cannot start.");
     if (CommonLoadingProgress* bar = _commonLoadingProgress.Get())
         bar->ShowError(engine::Localization::GetTranslation(missing ? TERM_GAME_DATA_MISSING : TERM_GAME_DATA_BROKEN));
-    return false;
 }
 
-int CoreManager::DragThresholdForDpi(float dpi) {
+std::optional<int> CoreManager::DragThresholdForDpi(float dpi) {
     const float product = dpi * 0.5f;
     const float quotient = product / 2.54f;
     const double rounded = std::nearbyint(static_cast<double>(quotient)); // ties to even
-    if (!std::isfinite(rounded) || rounded > INT_MAX || rounded < INT_MIN) return INT_MIN;
+    if (!std::isfinite(rounded) || rounded > INT_MAX || rounded < INT_MIN) return std::nullopt;
     return static_cast<int>(rounded);
 }
 
@@ -178,7 +194,16 @@ void CoreManager::ApplyDragThreshold() {
         engine::Log::Warning("InitialLoadingProcess: no event system to set the drag threshold on");
         return;
     }
-    events->PixelDragThreshold = DragThresholdForDpi(engine::Screen::Dpi());
+    const float dpi = engine::Screen::Dpi();
+    const std::optional<int> pixels = DragThresholdForDpi(dpi);
+    if (!pixels) {
+        // A density the platform could not measure says nothing about the screen; the
+        // toolkit's default serves better than a threshold no drag could ever reach.
+        engine::Log::Warning("InitialLoadingProcess: screen density " + std::to_string(dpi) +
+                             " dpi gives no drag threshold; the default stays");
+        return;
+    }
+    events->PixelDragThreshold = *pixels;
 }
 
 void CoreManager::SetLoadingProgress(float percentage) {
@@ -289,21 +314,34 @@ std::string CoreManager::GetSavePath() { return CommonLib::SavePath(SaveGameFile
 engine::Routine CoreManager::LoadGameProcess() {
     _gameProgressData->NewGame();
     const std::string path = GetSavePath();
+    RemoveLeftoverTemporary(path);
     if (!engine::Files::Exists(path)) co_return;
     try {
-        auto result = ::game::GameProgressData::FromJsonText(CommonLib::LoadString(path, false));
+        auto result = ::game::GameProgressData::FromJsonText(CommonLib::LoadString(path, false, MAX_RECORD_FILE_BYTES));
         if (!result) throw std::runtime_error(result.Error);
         *_gameProgressData = std::move(*result.Value);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("LoadGameProcess e") + e.what());
         // The next save replaces the file; keep the player's record where it can be recovered.
+        // A rename needs no read permission, so even a file we cannot read is kept.
         try {
-            engine::Files::Copy(path, CommonLib::SavePath(BadSaveGameFileName));
-        } catch (const std::exception& copyError) {
-            engine::Log::Error(std::string("LoadGameProcess could not keep the unreadable file: ") + copyError.what());
+            engine::Files::Rename(path, CommonLib::SavePath(BadSaveGameFileName));
+        } catch (const std::exception& renameError) {
+            engine::Log::Error(std::string("LoadGameProcess could not keep the unreadable file: ") + renameError.what());
         }
     }
     _gameProgressData->PostProcessAfterLoading();
+}
+
+void CoreManager::RemoveLeftoverTemporary(const std::string& path) {
+    // A kill during a write leaves the new content half-written beside the file, which is
+    // still whole; nothing will ever read the leftover.
+    try {
+        if (engine::Files::Delete(engine::Files::TemporaryPath(path)))
+            engine::Log::Warning("LoadGameProcess removed a leftover " + engine::Files::TemporaryPath(path));
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("LoadGameProcess could not remove a leftover temporary file: ") + e.what());
+    }
 }
 
 void CoreManager::SaveGame(bool /*isIgnoreTutorialProcess*/) { StartCoroutine(SaveGameProcess()); }
@@ -334,7 +372,7 @@ void CoreManager::SaveConfig() { CommonLib::SaveString(SaveConfigPath(), ConfigD
 bool CoreManager::LoadConfig() {
     const std::string path = SaveConfigPath();
     try {
-        const auto text = engine::Files::ReadAll(path);
+        const auto text = engine::Files::ReadAll(path, MAX_RECORD_FILE_BYTES);
         if (!text) return false;
         auto result = ::game::ConfigData::FromJsonText(*text);
         if (!result) throw std::runtime_error(result.Error);
@@ -353,7 +391,7 @@ void CoreManager::SaveDebugConfig() {
 
 bool CoreManager::LoadDebugConfig() {
     try {
-        const auto text = engine::Files::ReadAll(SaveDebugConfigPath());
+        const auto text = engine::Files::ReadAll(SaveDebugConfigPath(), MAX_RECORD_FILE_BYTES);
         if (!text) return false;
         auto result = DebugConfigData::FromJsonText(*text);
         if (!result) throw std::runtime_error(result.Error);
@@ -375,10 +413,14 @@ void CoreManager::SetShowDebugFlag(int64_t flag) {
 bool CoreManager::IsUseDebugFlag(int64_t /*flag*/) const { return false; }
 
 void CoreManager::DeleteSaveData() {
-    try {
-        engine::Files::Delete(GetSavePath());
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("DeleteSaveData e") + e.what());
+    // The kept-aside copy of an unreadable file is save data too: a player who deletes the
+    // save data expects none of it left.
+    for (const std::string& path : {GetSavePath(), CommonLib::SavePath(BadSaveGameFileName)}) {
+        try {
+            engine::Files::Delete(path);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("DeleteSaveData e") + e.what());
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ConfigData.h"
@@ -42,6 +44,9 @@ public:
     static constexpr const char* SaveGameFileName = "save.json";
     // A progress file that could not be read is kept beside it under this name.
     static constexpr const char* BadSaveGameFileName = "save.json.bad";
+    // Largest "save.json", "cf.txt" or "dcf.txt" the game reads; a file above it is refused
+    // like an unreadable one. Ours are well under a kilobyte.
+    static constexpr std::size_t MAX_RECORD_FILE_BYTES = 1u << 20;
     // The reasons a start-up without its game data shows on the loading screen.
     static constexpr const char* TERM_GAME_DATA_MISSING = "Loading/error_game_data_missing";
     static constexpr const char* TERM_GAME_DATA_BROKEN = "Loading/error_game_data_broken";
@@ -88,8 +93,9 @@ public:
     bool IsAnalyticsInited() const { return _isAnalyticsInited; }
 
     // The drag threshold in pixels for a screen density: 0.5 cm, rounded to the nearest pixel
-    // (ties to even); a value that does not fit an int gives the smallest int.
-    static int DragThresholdForDpi(float dpi);
+    // (ties to even). Nothing for a density that is not finite or gives no int: the event
+    // system then keeps its default.
+    static std::optional<int> DragThresholdForDpi(float dpi);
 
 protected:
     void Start() override;
@@ -116,6 +122,8 @@ private:
     static std::string GetSavePath();
     std::string SaveConfigPath() const;
     bool OpenGameData();
+    void StopWithoutGameData();
+    static void RemoveLeftoverTemporary(const std::string& path);
     void ApplyDragThreshold();
 
     engine::Ref<CommonLoadingProgress> _commonLoadingProgress;

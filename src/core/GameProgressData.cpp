@@ -230,7 +230,7 @@ Result GameProgressData::FromJsonText(const std::string& text) {
             for (const auto& [key, flag] : tutorials->items()) {
                 const auto index = TutorialIndex(key);
                 if (!index) {
-                    reader.Fail("_dictTutorialCompleted", "key is not an integer: \"" + key + "\"");
+                    reader.Fail("_dictTutorialCompleted", "key is not an integer: \"" + engine::JsonText::Excerpt(key) + "\"");
                     break;
                 }
                 if (!flag.is_boolean()) {

@@ -42,6 +42,7 @@ Engine::~Engine() {
     _scenes.reset();
     _objects.reset();
     _renderList.reset();
+    _physics.reset();
     MainThreadQueue::Clear();
     CurrentEngine() = _previous;
 }

@@ -110,9 +110,7 @@ void GameBackground::ActiveEffectByNewBg(int id) {
 void GameBackground::ShowPicture(size_t slot, const engine::SpritePtr& picture) {
     engine::GameObject* object = _gameObjectBackgrounds[slot].Get();
     if (!object) return;
-    auto* renderer = object->GetComponent<engine::SpriteRenderer>();
-    if (!renderer) return;
-    renderer->SetSprite(picture);
+    if (auto* renderer = object->GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(picture);
 }
 
 } // namespace game

@@ -31,8 +31,6 @@ public:
     static constexpr int CLOUD_HIDE_ID = 5;
     // From this id on the shooting stars show.
     static constexpr int SHOOTING_STAR_FIRST_ID = 7;
-    // Reference pixels per world unit of the background pictures.
-    static constexpr float PIXELS_PER_UNIT = 100.0f;
 
     // Scene settings: the three slots (each a picture element; slot 0's rectangle is the step of
     // the strip) and the two effect layers.

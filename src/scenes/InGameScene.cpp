@@ -343,7 +343,8 @@ std::vector<BackgroundData> InGameScene::BackgroundRecords() {
     std::vector<BackgroundData> records;
     for (size_t id = 0; id < BACKGROUND_FILES.size(); ++id)
         // Each picture stands on its slot's bottom edge, like the slot's own rectangle.
-        records.push_back({static_cast<int>(id), engine::Sprite::Load(ArtPath(BACKGROUND_FILES[id]), PIXELS_PER_UNIT, {0.5f, 0.0f}), -1});
+        records.push_back({static_cast<int>(id),
+                           engine::Sprite::Load(ArtPath(BACKGROUND_FILES[id]), PIXELS_PER_UNIT, {0.5f, 0.0f}), -1});
     return records;
 }
 

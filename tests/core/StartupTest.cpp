@@ -1,4 +1,7 @@
 #include <climits>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <set>
 #include <cmath>
@@ -28,6 +31,8 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "engine/gui/EventSystem.h"
+#include "engine/i18n/Localization.h"
+#include "engine/platform/Screen.h"
 #include "scenes/GameScenes.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/GuiInitialLoading.h"
@@ -169,10 +174,29 @@ TEST(DragThreshold, IsHalfACentimetreInPixelsRoundedToEven) {
         float Dpi;
         int Pixels;
     };
-    for (const Case c : {Case{420, 83}, Case{160, 31}, Case{12.7f, 2}, Case{38.1f, 8}, Case{0, 0},
-                         Case{std::numeric_limits<float>::infinity(), INT_MIN},
-                         Case{std::numeric_limits<float>::quiet_NaN(), INT_MIN}}) {
+    for (const Case c : {Case{420, 83}, Case{160, 31}, Case{12.7f, 2}, Case{38.1f, 8}, Case{0, 0}}) {
         EXPECT_EQ(CoreManager::DragThresholdForDpi(c.Dpi), c.Pixels) << c.Dpi << " dpi";
+    }
+    // A density that is not finite, or too large for any int, gives no threshold at all
+    // rather than the smallest int.
+    for (const float dpi : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::max()}) {
+        EXPECT_EQ(CoreManager::DragThresholdForDpi(dpi), std::nullopt) << dpi << " dpi";
+    }
+}
+
+TEST_F(Startup, ANonFiniteDensityKeepsTheDefaultDragThreshold) {
+    for (const float dpi : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0.0f}) {
+        SCOPED_TRACE(dpi);
+        engine::ScreenInfo screen;
+        screen.Dpi = dpi;
+        platform->SetScreen(screen);
+        const int before = engine::EventSystem::Current() ? engine::EventSystem::Current()->PixelDragThreshold : -1;
+        RunToEnd();
+        ASSERT_NE(engine::EventSystem::Current(), nullptr);
+        EXPECT_EQ(engine::EventSystem::Current()->PixelDragThreshold, dpi == 0.0f ? 0 : engine::EventSystem().PixelDragThreshold)
+            << "was " << before;
+        Restart();
     }
 }
 
@@ -194,10 +218,12 @@ struct FailingSleepBackend : engine::ApplicationBackend {
 TEST_F(Startup, AFailingStepIsLoggedAndTheStartUpGoesOn) {
     FailingSleepBackend failing;
     engine::Application::SetBackend(&failing);
+    engine::Localization::SetCurrentLanguage("");
     CoreManager& core = RunToEnd();
     engine::Application::SetBackend(platform.get());
 
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "InitialLoadingProcess step 0 failed: no sleep setting"));
+    EXPECT_EQ(engine::Localization::CurrentLanguage(), "English") << "the language is applied after a failed sleep setting";
     EXPECT_EQ(core.LoadingState(), CommonState::Complete);
     EXPECT_EQ(core.GameProgressData().Energy, 5) << "the later steps still ran";
 }
@@ -325,6 +351,7 @@ TEST_F(Startup, AnUnreadableProgressFileIsKeptAside) {
 
         EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "LoadGameProcess e"));
         EXPECT_EQ(ReadFile(folder.File("save.json.bad")), bad);
+        EXPECT_FALSE(engine::Files::Exists(folder.File("save.json"))) << "moved aside, not copied";
         EXPECT_EQ(core.GameProgressData().Energy, 5) << "a new game";
         EXPECT_EQ(core.LoadingState(), CommonState::Complete);
         Restart();
@@ -372,6 +399,170 @@ TEST_F(Startup, SaveRequestsWhileOneIsPendingCollapseIntoIt) {
     std::filesystem::remove(folder.File("save.json"));
     Tick(5);
     EXPECT_FALSE(engine::Files::Exists(folder.File("save.json"))) << "the dropped request wrote nothing";
+}
+
+// As a user who is not root, a file without read permission cannot be copied; the rename still
+// keeps it, so the next save never replaces the player's only copy.
+TEST_F(Startup, AProgressFileWithoutReadPermissionIsMovedAside) {
+    const std::string stored = "{\"Energy\": 2}";
+    WriteFile(folder.File("save.json"), stored);
+    chmod(folder.File("save.json").c_str(), 0);
+    if (std::ifstream(folder.File("save.json")).good()) GTEST_SKIP() << "root reads any file";
+    CoreManager& core = RunToEnd();
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "LoadGameProcess e"));
+    core.SaveGame(false);
+    Tick();
+    chmod(folder.File("save.json.bad").c_str(), 0600);
+    EXPECT_EQ(ReadFile(folder.File("save.json.bad")), stored);
+    EXPECT_TRUE(game::GameProgressData::FromJsonText(ReadFile(folder.File("save.json"))).Ok());
+}
+
+// Files nested tens of thousands deep used to overflow the stack at every launch, before the
+// unreadable save was kept aside; oversized files delayed the start and went whole into the log.
+TEST_F(Startup, DeepOrHugeFilesAreRefusedAndTheGameStarts) {
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string uuidDeep = "{\"Uuid\": " + nested(90'000) + ", \"Energy\": 1}";
+    const std::string energyDeep = "{\"Energy\": " + nested(50'000) + "}";
+    const std::string huge = "{\"Nickname\": \"" + std::string(CoreManager::MAX_RECORD_FILE_BYTES, 'n') + "\"}";
+    const std::string longText = "\"" + std::string(500'000, 'e') + "\"";
+    const std::string longValue =
+        "{\"Energy\": " + longText + ", \"Language\": " + longText + ", \"showDebugFlag\": " + longText + "}";
+    for (const std::string& bad : {uuidDeep, energyDeep, huge, longValue}) {
+        SCOPED_TRACE(bad.substr(0, 30));
+        WriteFile(folder.File("save.json"), bad);
+        WriteFile(folder.File("cf.txt"), bad);
+        WriteFile(folder.File("dcf.txt"), bad);
+        logs.Clear();
+        CoreManager& core = RunToEnd();
+
+        EXPECT_EQ(core.LoadingState(), CommonState::Complete);
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "LoadGameProcess e"));
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "LoadConfig e"));
+        EXPECT_EQ(core.GameProgressData().Energy, 5) << "a new game";
+        EXPECT_EQ(core.ConfigData(), game::ConfigData());
+        EXPECT_FALSE(core.LoadDebugConfig());
+        EXPECT_EQ(ReadFile(folder.File("save.json.bad")), bad);
+        for (const engine::LogEntry& entry : logs.Entries()) {
+            EXPECT_LT(entry.Message.size(), 400u) << "log lines quote excerpts: " << entry.Message.substr(0, 120);
+        }
+        Restart();
+        std::filesystem::remove(folder.File("save.json.bad"));
+    }
+}
+
+size_t GameDataStoreLimit() { return engine::GameDataStore::MAX_RESOURCE_BYTES; }
+
+class StartupWithGameData : public Startup {
+protected:
+    void UseGameData(const std::string& text) {
+        WriteFile(assets.File("gde_data.json"), text);
+        engine::Application::SetDataPath(assets.Path());
+    }
+    testing_support::TempFolder assets;
+};
+
+// Without the energy settings the game ran on zeroes without a word: no energy, no recharge.
+TEST_F(StartupWithGameData, StopsWithTheSameMessageWhenTheSettingsOrTheTextAreUnusable) {
+    const std::string pool = R"("op_none": {"_gdeSchema": "ObjectPool", "pre_load_count": 0})";
+    const std::string cases[] = {
+        "{" + pool + "}",
+        R"({"setting_normal": 5})",
+        R"({"setting_normal": {"_gdeSchema": "Settings", "max_energy": )" + std::string(50'000, '[') +
+            std::string(50'000, ']') + "}}",
+        "{\"" + std::string(GameDataStoreLimit() + 1, 'k') + "\": 1}",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        UseGameData(text);
+        logs.Clear();
+        Begin();
+        CoreManager& core = *CoreManager::Instance();
+        auto* bar = engine::FindObjectOfType<game::CommonLoadingProgress>();
+        Tick(60);
+
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read"));
+        EXPECT_EQ(bar->ErrorMessage(), engine::Localization::GetTranslation(CoreManager::TERM_GAME_DATA_BROKEN));
+        EXPECT_TRUE(core.IsLoadingProcess());
+        EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
+        for (const engine::LogEntry& entry : logs.Entries()) EXPECT_LT(entry.Message.size(), 400u);
+        Restart();
+    }
+}
+
+TEST_F(StartupWithGameData, FieldsThatDoNotConvertStillLoadAsZeros) {
+    UseGameData(R"({"setting_normal": {"_gdeSchema": "Settings", "max_energy": "abc", "start_energy": 4,
+                   "energy_charge_sec": 600, "ad_charge_energy": 1}})");
+    CoreManager& core = RunToEnd();
+    EXPECT_EQ(core.LoadingState(), CommonState::Complete);
+    EXPECT_EQ(core.GameProgressData().Energy, 4);
+}
+
+TEST_F(Startup, ALeftoverTemporarySaveIsRemoved) {
+    WriteFile(folder.File("save.json.tmp"), "{\"Energy\": 1, \"Nick");
+    game::GameProgressData stored;
+    stored.Energy = 3;
+    WriteFile(folder.File("save.json"), stored.ToJsonText());
+    CoreManager& core = RunToEnd();
+    EXPECT_EQ(PlayerFiles(), std::set<std::string>{"save.json"});
+    EXPECT_EQ(core.GameProgressData().Energy, 3) << "the whole file is read, not the leftover";
+}
+
+TEST_F(Startup, AFailedSaveIsLoggedAndTheNextRequestWrites) {
+    CoreManager& core = RunToEnd();
+    // A folder in the file's place: the rename of the new content over it fails.
+    std::filesystem::create_directory(folder.File("save.json"));
+    core.GameProgressData().MaxHeight = 4;
+    core.SaveGame(false);
+    Tick();
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "SaveString"));
+    EXPECT_FALSE(core.IsSavingProcess());
+    EXPECT_EQ(PlayerFiles(), std::set<std::string>{"save.json"}) << "no temporary file is left";
+
+    std::filesystem::remove(folder.File("save.json"));
+    core.SaveGame(false);
+    Tick();
+    auto saved = game::GameProgressData::FromJsonText(ReadFile(folder.File("save.json")));
+    ASSERT_TRUE(saved) << saved.Error;
+    EXPECT_EQ(saved.Value->MaxHeight, 4);
+
+    // A request after a finished write makes a save of its own.
+    core.GameProgressData().MaxHeight = 6;
+    core.SaveGame(false);
+    EXPECT_TRUE(core.IsSavingProcess());
+    Tick();
+    saved = game::GameProgressData::FromJsonText(ReadFile(folder.File("save.json")));
+    ASSERT_TRUE(saved) << saved.Error;
+    EXPECT_EQ(saved.Value->MaxHeight, 6);
+}
+
+TEST_F(Startup, DebugFlagsStartAtZeroAndAreWrittenAndReadOnRequest) {
+    WriteFile(folder.File("dcf.txt"), "{\n  \"showDebugFlag\": 12\n}");
+    CoreManager& core = RunToEnd();
+    EXPECT_EQ(core.ShowDebugFlag(), 0) << "the start-up does not read dcf.txt";
+    EXPECT_TRUE(core.LoadDebugConfig());
+    EXPECT_EQ(core.ShowDebugFlag(), 12);
+
+    core.SetShowDebugFlag(64);
+    core.SaveDebugConfig();
+    EXPECT_EQ(ReadFile(folder.File("dcf.txt")), "{\n  \"showDebugFlag\": 64\n}");
+    for (const int64_t flag : {int64_t{0}, int64_t{64}, int64_t{512}}) EXPECT_FALSE(core.IsUseDebugFlag(flag)) << flag;
+
+    CoreManager::DeleteDebugConfigData();
+    EXPECT_FALSE(engine::Files::Exists(folder.File("dcf.txt")));
+    EXPECT_FALSE(core.LoadDebugConfig());
+    EXPECT_EQ(core.ShowDebugFlag(), 64) << "an absent file changes nothing";
+}
+
+TEST_F(Startup, DeletingTheSaveDataRemovesTheKeptAsideFileToo) {
+    CoreManager::DeleteSaveData(); // no file: nothing happens
+    EXPECT_TRUE(PlayerFiles().empty());
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
+
+    WriteFile(folder.File("save.json"), "{}");
+    WriteFile(folder.File("save.json.bad"), "{");
+    WriteFile(folder.File("cf.txt"), "{}");
+    CoreManager::DeleteSaveData();
+    EXPECT_EQ(PlayerFiles(), std::set<std::string>{"cf.txt"}) << "the settings file is never deleted";
 }
 
 } // namespace

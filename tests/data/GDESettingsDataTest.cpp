@@ -150,7 +150,7 @@ TEST_F(GDESettingsDataTest, SaveToDictGivesNineEntriesInDeclarationOrder) {
 TEST(GDESettingsDataOddResources, ADeeplyNestedMemberIsNoNumber) {
     GameDataStore::ResetForTests();
     const std::string text = R"({"s": {"_gdeSchema": "Settings", "start_energy": 7, "max_energy": )" +
-                             std::string(100000, '[') + std::string(100000, ']') + "}}";
+                             std::string(10, '[') + std::string(10, ']') + "}}";
     ASSERT_TRUE(GameDataStore::OpenFromText(text));
     const GDESettingsData settings("s");
     EXPECT_EQ(settings.max_energy(), 0);

@@ -13,7 +13,6 @@
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/io/TempFolder.h"
 #include "engine/math/Random.h"
-#include "engine/object/Find.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Screen.h"
@@ -24,7 +23,6 @@
 #include "game/GameManager.h"
 #include "game/Machine.h"
 #include "scenes/GameScenes.h"
-#include "ui/GuiInitialLoading.h"
 
 namespace testing_support {
 
@@ -54,12 +52,6 @@ protected:
             auto* core = game::CoreManager::Instance();
             auto* manager = game::GameManager::Instance();
             return core && !core->IsLoadingProcess() && manager && engine::AudioPackage::CurrentPlaylist() == "LobbyBGM";
-        });
-        // The loading panel fades out over the lobby and takes the pointer until it has gone.
-        TickUntil([] {
-            auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
-            engine::GameObject* panel = loading ? loading->GetGameObject().FindChild("Panel") : nullptr;
-            return !panel || !panel->ActiveSelf();
         });
         Tick(5);
     }

@@ -373,21 +373,91 @@ TEST_F(GameManagerTest, EnergyRechargesInTheLobbyAtExactlyOnePeriod) {
 }
 
 TEST_F(GameManagerTest, BackKeyAndPauseStopTheGame) {
+    static std::vector<bool> pauses;
+    pauses.clear();
+    game::EventManager::Instance()->AddListener(+[](game::EventPause& e) { pauses.push_back(e.isPause); });
+    auto* windows = game::CommonWindowManager::Instance();
+    auto back = [&] {
+        platform->PressBack();
+        Tick();
+    };
+
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false)) << "the lobby has no pause";
+
     StartGame();
     Game().GoPause();
     EXPECT_TRUE(Game().IsPaused());
     const float x = CraneX();
     Tick(10);
     EXPECT_EQ(CraneX(), x);
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false)) << "already at time scale 0";
     Game().GoResume();
     EXPECT_FALSE(Game().IsPaused());
     Tick(2);
     EXPECT_NE(CraneX(), x);
+
+    // In play the back key opens the pause window, which stops time until it closes.
+    back();
+    ASSERT_TRUE(windows->IsExistOpenedWindow(false));
+    EXPECT_TRUE(Game().IsPaused());
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false));
+    EXPECT_FALSE(Game().IsPaused());
+    Tick();
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
+
+    // Not after a game over.
+    Miss();
+    back();
+    EXPECT_FALSE(windows->IsExistOpenedWindow(false));
+    EXPECT_FALSE(Game().IsPaused());
 }
 
 } // namespace
 
 namespace {
+
+// The play column on screens other than 9:16 (which the fixture's own screen is): a wider screen
+// plays in a centred 9:16 column, a narrower one uses its whole width. The view is 12.8 units high, so six animals of 1.2
+// always fit and the scale stays 1.
+struct ScreenCase {
+    int Width, Height;
+    float HalfColumn; // half the column's width in world units
+};
+
+class PlayColumn : public testing_support::GameTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(PlayColumn, FitsTheCraneLimitsToTheColumn) {
+    const ScreenCase c = GetParam();
+    platform->SetScreen(engine::ScreenInfo{c.Width, c.Height, 160.0f,
+                                           {0.0f, 0.0f, static_cast<float>(c.Width), static_cast<float>(c.Height)}});
+    Boot();
+    SkipTutorial();
+    EXPECT_EQ(Game().BaseAnimalScale(), 1.0f);
+    const float margin = 0.3f * Game().AnimalSize().x;
+    EXPECT_NEAR(Game().CraneMoveLimitLeft(), -c.HalfColumn + margin, 1e-3f);
+    EXPECT_NEAR(Game().CraneMoveLimitRight(), c.HalfColumn - margin, 1e-3f);
+
+    // The crane hangs in the middle, six animal heights above the bottom edge, and swings
+    // between the limits.
+    StartGame();
+    EXPECT_NEAR(Game().CraneBaseHeight(), -6.4f + 6.0f * 1.2f, 1e-3f);
+    float lowest = CraneX(), highest = CraneX();
+    for (int i = 0; i < 150; ++i) {
+        Tick();
+        lowest = std::min(lowest, CraneX());
+        highest = std::max(highest, CraneX());
+    }
+    EXPECT_FLOAT_EQ(lowest, Game().CraneMoveLimitLeft());
+    EXPECT_FLOAT_EQ(highest, Game().CraneMoveLimitRight());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayColumn,
+                         ::testing::Values(ScreenCase{540, 1170, 270.0f / 1170.0f * 12.8f}, // taller than 9:16
+                                           ScreenCase{1024, 768, 3.6f},                    // 4:3
+                                           ScreenCase{1280, 720, 3.6f}));                  // 16:9 landscape
 
 class FirstGame : public testing_support::GameTest {};
 

@@ -18,6 +18,7 @@
 #include "engine/sdk/RewardedAds.h"
 #include "engine/time/MainThreadQueue.h"
 #include "core/ObjectPoolManager.h"
+#include "ui/GuiInitialLoading.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/ScreenTouchEffect.h"
 #include "ui/PanelGameMain.h"
@@ -48,7 +49,12 @@ protected:
         Boot();
         engine::sdk::AdsSdk::WaitIdle();
         engine::sdk::Analytics::WaitIdle();
-        Tick(2);
+        // The loading panel takes every tap until it has faded out.
+        TickUntil([] {
+            auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
+            engine::GameObject* panel = loading ? loading->GetGameObject().FindChild("Panel") : nullptr;
+            return !panel || !panel->ActiveSelf();
+        });
         SkipTutorial();
     }
     ~GameWindows() override {

@@ -1,14 +1,20 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "core/CoreManager.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioPackage.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/io/TempFolder.h"
 #include "engine/object/SceneManager.h"
@@ -22,6 +28,7 @@
 #include "game/GameManager.h"
 #include "game/Machine.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameSounds.h"
 
 namespace {
 
@@ -37,9 +44,30 @@ std::string FramesFolder() {
     return path.string();
 }
 
+// What the game plays goes through SDL's disk driver into this file (44.1 kHz, 16-bit stereo),
+// so the test can hear it and a person can play it back.
+std::string AudioFile() { return FramesFolder() + "/game_audio.raw"; }
+
+// The loudest sample of the recording from a byte offset on.
+int PeakFrom(std::uintmax_t offset) {
+    std::ifstream in(AudioFile(), std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(offset & ~std::uintmax_t{3}));
+    std::vector<int16_t> samples(4096);
+    int peak = 0;
+    while (in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2)) ||
+           in.gcount() > 0) {
+        const auto count = static_cast<size_t>(in.gcount()) / 2;
+        for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    }
+    return peak;
+}
+
 class GameWindow : public ::testing::Test {
 protected:
     static engine::SdlWindowSettings Settings() {
+        // Set before the platform opens its audio device.
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", AudioFile().c_str(), 1);
         engine::SdlWindowSettings settings;
         settings.VSync = false;
         return settings;
@@ -50,12 +78,23 @@ protected:
         engine::Application::SetPersistentDataPath(folder.Path());
         game::GameScenes::RegisterAll();
     }
-    ~GameWindow() override { engine::GameDataStore::ResetForTests(); }
+    ~GameWindow() override {
+        engine::GameDataStore::ResetForTests();
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
 
     bool TickUntil(const std::function<bool()>& condition, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (condition()) return true;
+            const uint64_t before = SDL_GetPerformanceCounter();
             engine->Tick();
+            const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - before) /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+            _frames += 1;
+            _totalMs += ms;
+            if (ms > _worstMs) _worstMs = ms;
+            if (ms > 20.0) _slowFrames += 1;
         }
         ADD_FAILURE() << "watchdog: condition not reached in " << maxFrames << " frames";
         return false;
@@ -92,6 +131,7 @@ protected:
 
     void StartEngine() {
         engine = std::make_unique<engine::Engine>(platform);
+        game::GameSounds::Load();
         // One pass for the whole run writes the frame asked for, after everything is drawn.
         engine->AddRenderPass([this](engine::Painter&) {
             if (_framePath.empty()) return;
@@ -109,6 +149,8 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }
 
+    int _frames = 0, _slowFrames = 0;
+    double _totalMs = 0.0, _worstMs = 0.0;
     std::string _framePath;
     bool _frameSaved = false;
 
@@ -120,6 +162,7 @@ protected:
 TEST_F(GameWindow, PlaysAGameAndItsCollapse) {
     ASSERT_TRUE(platform.IsReady());
     StartEngine();
+    ASSERT_NE(engine::AudioPackage::Backend(), nullptr) << "the disk audio driver opened";
     engine::SceneManager::LoadScene(game::GameScenes::Loading);
     ASSERT_TRUE(TickUntil([] {
         auto* core = game::CoreManager::Instance();
@@ -158,16 +201,24 @@ TEST_F(GameWindow, PlaysAGameAndItsCollapse) {
     const auto bg = game::GameBg::Instance()->Background()->CurrentSetBg();
     EXPECT_NE(bg[0], 0) << "the scenery changed with the height";
 
-    // A miss: the tower falls apart.
+    // A miss: the tower falls apart, with a scream and a crash once the music has stopped.
     DropWhen([](float distance) { return distance > 1.5f; });
     ASSERT_TRUE(TickUntil([&] { return Game().GameState() == game::GameState::GameOver; }));
+    // A tenth of a second on, the music's last buffer has gone out.
+    const std::uintmax_t missAt = std::filesystem::file_size(AudioFile()) + 44100 * 4 / 10;
     for (int f = 0; f < 40; ++f) engine->Tick();
     SaveFrame("06_collapse");
     for (int f = 0; f < 30; ++f) engine->Tick();
     SaveFrame("06b_collapse_later");
+    const auto& played = engine::AudioPackage::PlayedSounds();
+    EXPECT_NE(std::find(played.begin(), played.end(), "SFX_Scream"), played.end());
+    EXPECT_NE(std::find(played.begin(), played.end(), "SFX_Crash"), played.end());
+    EXPECT_GT(PeakFrom(missAt), 3000) << "the collapse is heard";
     ASSERT_TRUE(TickUntil([&] { return !Game().IsGameOverProcessing(); }));
     for (int f = 0; f < 20; ++f) engine->Tick();
     SaveFrame("07_result");
+    std::printf("frames %d, mean %.2f ms, worst %.2f ms, over 20 ms: %d\n", _frames, _totalMs / _frames, _worstMs,
+                _slowFrames);
 }
 
 } // namespace

@@ -23,9 +23,9 @@
 #include "game/GameManager.h"
 #include "scenes/GameScenes.h"
 #include "ui/CommonWindowManager.h"
+#include "ui/GuiInitialLoading.h"
 #include "ui/GuiManager.h"
 #include "ui/PanelGameMain.h"
-#include "ui/GuiInitialLoading.h"
 #include "ui/PanelLobbyMain.h"
 #include "ui/WindowHeart.h"
 #include "ui/WindowMoreGames.h"
@@ -154,11 +154,13 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     ASSERT_TRUE(TickUntil([] {
         auto* core = game::CoreManager::Instance();
         auto* lobby = engine::FindObjectOfType<game::PanelLobbyMain>();
-        // The loading panel fades out over the lobby and takes the pointer until it has gone.
+        return core && !core->IsLoadingProcess() && lobby && lobby->GetGameObject().ActiveInHierarchy();
+    }));
+    // The loading panel takes every tap until it has faded out.
+    ASSERT_TRUE(TickUntil([] {
         auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
         engine::GameObject* panel = loading ? loading->GetGameObject().FindChild("Panel") : nullptr;
-        return core && !core->IsLoadingProcess() && lobby && lobby->GetGameObject().ActiveInHierarchy() &&
-               (!panel || !panel->ActiveSelf());
+        return !panel || !panel->ActiveSelf();
     }));
     Shoot("01-lobby");
 

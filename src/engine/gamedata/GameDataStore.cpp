@@ -1,12 +1,13 @@
 #include "engine/gamedata/GameDataStore.h"
 
 #include <exception>
-#include <fstream>
+#include <optional>
 #include <set>
-#include <sstream>
 
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataConvert.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -45,7 +46,8 @@ StoreState& State() {
 
 void ClearState() { State() = StoreState{}; }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Keys come from the resource; a huge one must not go whole into a log line.
+std::string Quoted(std::string_view text) { return "'" + JsonText::Excerpt(text) + "'"; }
 
 // The override of a field, or null when there is none.
 const GameDataValue* FindOverride(std::string_view itemKey, std::string_view fieldKey) {
@@ -85,38 +87,34 @@ T ReadScalarOverride(std::string_view itemKey, std::string_view fieldKey, const 
 
 bool GameDataStore::Open(std::string_view resourceName) {
     const std::string path = Application::DataPath() + "/" + std::string(resourceName) + ".json";
-    std::string text;
+    std::optional<std::string> text;
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            ClearState();
-            Log::Error("GameDataStore: cannot open the game-data resource " + Quoted(resourceName) + " (" + path + ")");
-            return false;
-        }
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        text = std::move(buffer).str();
+        text = Files::ReadAll(path, MAX_RESOURCE_BYTES);
     } catch (const std::exception& error) {
         ClearState();
-        Log::Error("GameDataStore: cannot read the game-data resource " + Quoted(resourceName) + " (" + path +
-                   "): " + error.what());
+        Log::Error("GameDataStore: cannot read the game-data resource " + Quoted(resourceName) + ": " + error.what());
         return false;
     }
-    return OpenFromText(text, resourceName);
+    if (!text) {
+        ClearState();
+        Log::Error("GameDataStore: cannot open the game-data resource " + Quoted(resourceName) + " (" + path + ")");
+        return false;
+    }
+    return OpenFromText(*text, resourceName);
 }
 
 bool GameDataStore::OpenFromText(std::string_view text, std::string_view sourceName) {
     ClearState();
     try {
-        // The parser takes a NUL byte for the end of the text, which would quietly accept a
-        // truncated resource; JSON allows no NUL outside an escape, so such a text is invalid.
-        const bool hasNul = text.find('\0') != std::string_view::npos;
-        GameDataJson root = hasNul ? GameDataJson(GameDataJson::value_t::discarded)
-                                   : GameDataJson::parse(text.begin(), text.end(), nullptr, false);
-        if (root.is_discarded()) {
-            Log::Error("GameDataStore: the game-data resource " + Quoted(sourceName) + " is not valid JSON");
+        // The shared reader refuses NUL bytes and deep nesting while it parses: a deep value
+        // would otherwise be copied recursively as the ordered member list grows.
+        auto parsed = JsonText::Parse(text);
+        if (!parsed) {
+            Log::Error("GameDataStore: the game-data resource " + Quoted(sourceName) + " is not valid JSON: " +
+                       parsed.Error);
             return false;
         }
+        GameDataJson& root = *parsed.Value;
         if (!root.is_object()) {
             Log::Error("GameDataStore: the game-data resource " + Quoted(sourceName) + " is not a JSON object");
             return false;

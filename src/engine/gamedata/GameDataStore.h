@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,9 +30,13 @@ public:
     // "_gdeSchema" with its schema name.
     using OverrideMap = std::map<std::string, GameDataValue, std::less<>>;
 
+    // Largest resource Open reads; ours is a few kilobytes.
+    static constexpr std::size_t MAX_RESOURCE_BYTES = 16u << 20;
+
     // Opens the resource of that name: the file <Application::DataPath()>/<name>.json.
-    // A missing file or a text that is no JSON object is logged as an error and gives false;
-    // the store is then left empty (no master items, no overrides, no key sets).
+    // A missing or unreadable file, one above MAX_RESOURCE_BYTES, and a text that is no JSON
+    // object (nesting deeper than JsonText::MAX_PARSE_DEPTH included) are logged as errors and
+    // give false; the store is then left empty (no master items, no overrides, no key sets).
     static bool Open(std::string_view resourceName);
 
     // Opens a resource from its text; sourceName only labels the log lines.

@@ -69,7 +69,9 @@ bool Localization::LoadTermsText(const std::string& jsonText, const std::string&
         Log::Error("Localization: " + sourceName + " is not a JSON object of terms");
         return false;
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         if (!value.is_object()) {
             Log::Warning("Localization: term \"" + key + "\" of " + sourceName + " is not an object; skipped");
             continue;

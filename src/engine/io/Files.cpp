@@ -1,6 +1,8 @@
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +28,10 @@ namespace fs = std::filesystem;
     throw FileError(what + " " + path + ": " + error.message());
 }
 
+[[noreturn]] void TooLarge(const std::string& path, std::size_t maxBytes) {
+    throw FileError("cannot read " + path + ": larger than the limit of " + std::to_string(maxBytes) + " bytes");
+}
+
 // The new content is written beside the file, so that the rename stays within one file system.
 std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
@@ -40,7 +46,9 @@ bool Files::Exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
-std::optional<std::string> Files::ReadAll(const std::string& path) {
+std::optional<std::string> Files::ReadAll(const std::string& path) { return ReadAll(path, SIZE_MAX); }
+
+std::optional<std::string> Files::ReadAll(const std::string& path, std::size_t maxBytes) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         const int error = errno;
@@ -48,10 +56,17 @@ std::optional<std::string> Files::ReadAll(const std::string& path) {
         Fail("cannot open", path, error);
     }
     std::unique_ptr<std::FILE, FileCloser> closer(file);
+    std::error_code sizeError;
+    const auto size = fs::file_size(path, sizeError);
+    if (!sizeError && size > maxBytes) TooLarge(path, maxBytes);
     std::string content;
     char buffer[8192];
     size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, count);
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        // The size seen before may be stale, or unknown for a pipe: count as well.
+        if (count > maxBytes - std::min(maxBytes, content.size())) TooLarge(path, maxBytes);
+        content.append(buffer, count);
+    }
     // Opening a folder succeeds on some systems and only the read reports it.
     if (std::ferror(file)) Fail("cannot read", path, errno != 0 ? errno : EIO);
     return content;
@@ -96,6 +111,8 @@ void Files::Copy(const std::string& from, const std::string& to) {
     if (!content) Fail("cannot copy", from, ENOENT);
     WriteAll(to, *content);
 }
+
+std::string Files::TemporaryPath(const std::string& path) { return TemporaryPathFor(path); }
 
 void Files::Rename(const std::string& from, const std::string& to) {
     std::error_code error;

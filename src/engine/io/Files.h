@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,9 @@ public:
     // The whole content of the file; nullopt when there is no file at the path (an empty file
     // gives the empty text). Throws FileError when the file exists but cannot be read.
     static std::optional<std::string> ReadAll(const std::string& path);
+    // As above, but a file of more than maxBytes is refused with a FileError before it is read
+    // whole, so that a huge file costs neither the time nor the memory of reading it.
+    static std::optional<std::string> ReadAll(const std::string& path, std::size_t maxBytes);
 
     // Replaces the file with the bytes: they go to a temporary file in the same folder, which
     // is then renamed over the old file, so a reader sees either the old or the new content,
@@ -40,7 +44,12 @@ public:
     static void Copy(const std::string& from, const std::string& to);
 
     // Moves the file to the new path, replacing whatever is there. Throws FileError on failure.
+    // Needs no read permission on the file, only write permission on the folder.
     static void Rename(const std::string& from, const std::string& to);
+
+    // The temporary file WriteAll writes the new content of path to before renaming it. A kill
+    // or a power cut during a write can leave one behind; the old file is then still whole.
+    static std::string TemporaryPath(const std::string& path);
 };
 
 } // namespace engine

@@ -13,8 +13,9 @@ using Json = nlohmann::ordered_json;
 
 std::string Found(const Json& value) { return std::string("found ") + value.type_name(); }
 
-// A value's text for an error message; never throws, whatever bytes a string holds.
-std::string Text(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+// A short excerpt of a value for an error message; never throws, whatever bytes a string holds,
+// and never grows with the value.
+std::string Text(const Json& value) { return JsonText::ValueExcerpt(value); }
 
 // The value of a JSON integer when it fits T.
 template <typename T>
@@ -44,7 +45,7 @@ const nlohmann::ordered_json* JsonObjectReader::Find(std::string_view key) const
 void JsonObjectReader::Fail(std::string_view key, std::string_view reason) {
     if (Failed()) return;
     _error = "member \"";
-    _error += key;
+    _error += JsonText::Excerpt(key);
     _error += "\": ";
     _error += reason;
 }

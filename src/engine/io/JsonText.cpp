@@ -138,6 +138,47 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// Builds the tree as the library's own reader does, but stops the parse as soon as arrays and
+// objects nest deeper than the limit, before any deep tree exists.
+class DepthLimitedReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit DepthLimitedReader(Json& root) : json_sax_dom_parser(root, false) {}
+
+    bool start_object(std::size_t length) { return Enter() && json_sax_dom_parser::start_object(length); }
+    bool start_array(std::size_t length) { return Enter() && json_sax_dom_parser::start_array(length); }
+    bool end_object() {
+        --_depth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --_depth;
+        return json_sax_dom_parser::end_array();
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& lastToken, const Exception& error) {
+        _error = error.what();
+        return json_sax_dom_parser::parse_error(position, lastToken, error);
+    }
+
+    bool TooDeep() const { return _tooDeep; }
+    const std::string& Error() const { return _error; }
+
+private:
+    bool Enter() {
+        if (++_depth <= JsonText::MAX_PARSE_DEPTH) return true;
+        _tooDeep = true;
+        return false;
+    }
+
+    int _depth = 0;
+    bool _tooDeep = false;
+    std::string _error;
+};
+
+// The parser's messages quote the last token read, which may be a whole huge string.
+constexpr size_t MAX_MESSAGE_BYTES = 160;
+
 } // namespace
 
 std::string JsonText::Write(const nlohmann::ordered_json& value) {
@@ -173,10 +214,48 @@ std::optional<float> JsonText::FloatFromValue(double value) {
 
 ReadResult<nlohmann::ordered_json> JsonText::Parse(std::string_view text) {
     if (IsBlank(text)) return ReadResult<Json>::Failure("empty text: no JSON value");
+    // The parser takes a NUL byte for the end of the text, which would quietly accept a
+    // truncated file; JSON allows no NUL outside an escape, so such a text is invalid.
+    const size_t nul = text.find('\0');
+    if (nul != std::string_view::npos)
+        return ReadResult<Json>::Failure("NUL byte at offset " + std::to_string(nul) + ": not JSON text");
     try {
-        return ReadResult<Json>::Success(Json::parse(text.begin(), text.end()));
+        Json root;
+        DepthLimitedReader reader(root);
+        const bool ok = Json::sax_parse(text.begin(), text.end(), &reader);
+        if (reader.TooDeep())
+            return ReadResult<Json>::Failure("arrays and objects nested deeper than " +
+                                             std::to_string(MAX_PARSE_DEPTH) + " levels");
+        if (!ok || reader.is_errored())
+            return ReadResult<Json>::Failure(Excerpt(reader.Error().empty() ? "not JSON text" : reader.Error(),
+                                                     MAX_MESSAGE_BYTES));
+        return ReadResult<Json>::Success(std::move(root));
     } catch (const std::exception& e) {
-        return ReadResult<Json>::Failure(e.what());
+        return ReadResult<Json>::Failure(Excerpt(e.what(), MAX_MESSAGE_BYTES));
+    }
+}
+
+std::string JsonText::Excerpt(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    size_t cut = maxBytes;
+    // Back off to the start of a character: never split a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string JsonText::ValueExcerpt(const nlohmann::ordered_json& value) {
+    switch (value.type()) {
+    case Json::value_t::array:
+        return "[...] (" + std::to_string(value.size()) + " elements)";
+    case Json::value_t::object:
+        return "{...} (" + std::to_string(value.size()) + " members)";
+    case Json::value_t::string: {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.size() <= EXCERPT_BYTES) return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return Json(Excerpt(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    default:
+        return value.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 }
 

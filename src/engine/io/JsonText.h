@@ -28,6 +28,12 @@ public:
 class JsonText {
 public:
     static constexpr int MAX_WRITE_DEPTH = 256;
+    // Deepest nesting of arrays and objects a read accepts. Our files nest two or three
+    // levels; a limit keeps a hostile or damaged file from exhausting the stack in the
+    // recursive copies and dumps of the tree.
+    static constexpr int MAX_PARSE_DEPTH = 64;
+    // Longest excerpt of outside text that goes into an error message or a log line.
+    static constexpr size_t EXCERPT_BYTES = 64;
 
     // The indented text of the value. Throws JsonTextError (see above).
     static std::string Write(const nlohmann::ordered_json& value);
@@ -53,10 +59,18 @@ public:
 
     // Parses any bytes. Never throws: text that is not exactly one JSON value (empty, truncated,
     // trailing garbage, NaN or Infinity literals, numbers beyond the double range, invalid UTF-8
-    // in a string) gives a failure with the parser's message. A UTF-8 byte-order mark is skipped.
+    // in a string, a NUL byte, nesting deeper than MAX_PARSE_DEPTH) gives a failure with a
+    // message of bounded length. A UTF-8 byte-order mark is skipped.
     static ReadResult<nlohmann::ordered_json> Parse(std::string_view text);
     // As Parse, for the text of a stored record: a bare null holds no record and fails too.
     static ReadResult<nlohmann::ordered_json> ParseRecord(std::string_view text);
+
+    // At most maxBytes of the text, cut at a character boundary, with "..." and the full
+    // length appended when it was cut; for messages that quote outside text.
+    static std::string Excerpt(std::string_view text, size_t maxBytes = EXCERPT_BYTES);
+    // A short text for a value in a message: a scalar's JSON text (a long string cut as
+    // Excerpt does), an array or object only by its size ("[...] (3 elements)").
+    static std::string ValueExcerpt(const nlohmann::ordered_json& value);
 };
 
 } // namespace engine

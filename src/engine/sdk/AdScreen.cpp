@@ -83,7 +83,7 @@ void AdScreen::Refresh() {
     _shownSeconds = seconds;
     if (_countdown) {
         _countdown->SetText(seconds > 0 ? Say("Reward in ", "보상까지 ") + std::to_string(seconds) + Say(" s", "초")
-                                        : Say("Reward earned! Close the ad", "보상 획득! 광고를 닫으세요"));
+                                        : Say("Reward earned!", "보상 획득!"));
     }
     if (_bar) _bar->SetFillAmount(1.0f - _secondsLeft / COUNTDOWN_SECONDS);
 }

@@ -79,6 +79,11 @@ TEST_F(GameDataStoreTest, BadTextsFailWithAnErrorAndLeaveTheStoreEmpty) {
         R"({"setting_normal": {"_gdeSchema": "Sett)",
         std::string("{\"a\": 1}\0garbage", 16),
         deepArray,
+        // Nested tens of thousands deep: refused while parsing, before the ordered member list
+        // could copy the deep value recursively as it grows.
+        R"({"a": {"_gdeSchema": "Pool", "size": )" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+        R"({"setting_normal": {"_gdeSchema": "Settings", "max_energy": )" + std::string(50000, '[') +
+            std::string(50000, ']') + R"(, "start_energy": 5}})",
     };
     for (const std::string& text : cases) {
         ASSERT_TRUE(GameDataStore::OpenFromText(RESOURCE));
@@ -86,6 +91,7 @@ TEST_F(GameDataStoreTest, BadTextsFailWithAnErrorAndLeaveTheStoreEmpty) {
         EXPECT_FALSE(GameDataStore::OpenFromText(text, "gde_data")) << text.substr(0, 40);
         EXPECT_TRUE(capture.Contains(LogLevel::Error, "GameDataStore: the game-data resource 'gde_data'"))
             << text.substr(0, 40);
+        for (const auto& entry : capture.Entries()) EXPECT_LT(entry.Message.size(), 400u) << "log lines quote excerpts";
         const GameDataJson* fieldMap = nullptr;
         EXPECT_FALSE(GameDataStore::TryGetMasterItem("setting_normal", fieldMap));
         EXPECT_TRUE(GameDataStore::SchemaKeys("Settings").empty());
@@ -93,15 +99,12 @@ TEST_F(GameDataStoreTest, BadTextsFailWithAnErrorAndLeaveTheStoreEmpty) {
 }
 
 TEST_F(GameDataStoreTest, OddButValidTextsOpen) {
-    std::string deepValue = R"({"a": {"_gdeSchema": "Pool", "size": )";
-    deepValue += std::string(100000, '[') + std::string(100000, ']') + "}}";
     const std::string cases[] = {
         "{}",
         "\xEF\xBB\xBF{\"a\": {\"_gdeSchema\": \"Pool\"}}",
         R"({"a": {"_gdeSchema": 5}, "b": [], "c": {"_gdeSchema": null}})",
         R"({"a": {"_gdeSchema": "Pool", "size": 99999999999999999999999999}})",
         R"({"a": {"_gdeSchema": "Pool"}, "a": {"_gdeSchema": "Pool", "size": 2}})",
-        deepValue,
     };
     for (const std::string& text : cases) EXPECT_TRUE(GameDataStore::OpenFromText(text)) << text.substr(0, 40);
 }

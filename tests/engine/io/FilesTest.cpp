@@ -35,6 +35,18 @@ TEST_F(FilesTest, ReadAllKeepsBytesAndFailsOnAFolder) {
     EXPECT_THROW(Files::ReadAll(folder.Path()), engine::FileError);
 }
 
+TEST_F(FilesTest, ReadAllWithALimitRefusesLargerFilesUnread) {
+    Put("save.json", std::string(1000, 'x'));
+    EXPECT_EQ(Files::ReadAll(folder.File("save.json"), 1000)->size(), 1000u);
+    try {
+        Files::ReadAll(folder.File("save.json"), 999);
+        ADD_FAILURE() << "a file above the limit is refused";
+    } catch (const engine::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than the limit of 999 bytes"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Files::ReadAll(folder.File("none.json"), 10), std::nullopt);
+}
+
 TEST_F(FilesTest, WriteAllReplacesTheContentAndLeavesNoTemporaryFile) {
     const std::string path = folder.File("save.json");
     Files::WriteAll(path, "a longer first content");

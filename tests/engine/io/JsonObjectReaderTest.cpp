@@ -82,4 +82,32 @@ TEST(JsonObjectReader, AnythingButAnObjectFails) {
     }
 }
 
+// The message names the member and quotes a short excerpt of what it found, never the whole
+// value: a huge string or array in a file must not go whole into an error or a log line.
+TEST(JsonObjectReader, ErrorsQuoteOnlyAnExcerptOfTheValue) {
+    const std::string huge(200'000, '7');
+    const struct {
+        Reading Read;
+        std::string Value;
+    } cases[] = {
+        {Into<int>(), "\"" + huge + "\""},
+        {Into<int>(), "[" + [] {
+             std::string many;
+             for (int i = 0; i < 50'000; ++i) many += "7,";
+             return many + "7";
+         }() + "]"},
+        {Into<int64_t>(), "{\"k\": \"" + huge + "\"}"},
+        {Into<std::string>(), "[\"" + huge + "\"]"},
+        {Into<engine::DateTime>(), "\"" + huge + "\""},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = engine::JsonText::Parse("{\"v\": " + c.Value + "}");
+        ASSERT_TRUE(parsed) << parsed.Error;
+        JsonObjectReader reader(*parsed.Value);
+        EXPECT_FALSE(c.Read(reader));
+        EXPECT_TRUE(reader.Error().starts_with("member \"v\": ")) << reader.Error().substr(0, 200);
+        EXPECT_LT(reader.Error().size(), 200u) << reader.Error().substr(0, 200);
+    }
+}
+
 } // namespace

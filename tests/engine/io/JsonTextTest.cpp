@@ -172,8 +172,53 @@ TEST(JsonText, ParseReadsValuesAtTheEdges) {
     EXPECT_EQ(JsonText::Parse("\xEF\xBB\xBF{}").Value, Json::object());
     EXPECT_TRUE(JsonText::Parse("null").Value->is_null());
     EXPECT_TRUE(JsonText::Parse("99999999999999999999999").Value->is_number_float());
-    const std::string deep = std::string(10'000, '[') + std::string(10'000, ']');
-    EXPECT_TRUE(JsonText::Parse(deep).Ok());
+    const int limit = JsonText::MAX_PARSE_DEPTH;
+    const std::string deepest = std::string(limit, '[') + std::string(limit, ']');
+    EXPECT_TRUE(JsonText::Parse(deepest).Ok());
+    const std::string objects = [&] {
+        std::string text;
+        for (int i = 0; i < limit; ++i) text += "{\"a\": ";
+        return text + "1" + std::string(limit, '}');
+    }();
+    EXPECT_TRUE(JsonText::Parse(objects).Ok());
+}
+
+// A damaged or hostile file nested tens of thousands deep used to overflow the stack while the
+// tree was copied or printed; the reader now stops at the limit, before any deep tree exists.
+TEST(JsonText, RefusesNestingBeyondTheLimitWhileParsing) {
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string cases[] = {
+        nested(JsonText::MAX_PARSE_DEPTH + 1),
+        "{\"a\": " + nested(JsonText::MAX_PARSE_DEPTH) + "}",
+        "{\"Uuid\": " + nested(90'000) + ", \"Energy\": 1}",
+        "{\"Energy\": " + nested(50'000) + "}",
+        std::string(100'000, '[') + "1",
+    };
+    for (const std::string& text : cases) {
+        const auto result = JsonText::Parse(text);
+        EXPECT_FALSE(result.Ok()) << text.substr(0, 40);
+        EXPECT_NE(result.Error.find("nested deeper than 64 levels"), std::string::npos) << result.Error;
+    }
+}
+
+TEST(JsonText, MessagesQuoteOnlyAnExcerpt) {
+    const std::string huge(500'000, 'x');
+    for (const std::string& text : {"\"" + huge, "{\"a\": \"" + huge + "\" x}", "[" + huge + "]"}) {
+        const auto result = JsonText::Parse(text);
+        ASSERT_FALSE(result.Ok());
+        EXPECT_LT(result.Error.size(), 300u) << result.Error.substr(0, 300);
+    }
+
+    EXPECT_EQ(JsonText::Excerpt("short"), "short");
+    EXPECT_EQ(JsonText::Excerpt(std::string(100, 'a'), 4), "aaaa... (100 bytes)");
+    // A cut never splits a character: the two bytes of "é" go together or not at all.
+    EXPECT_EQ(JsonText::Excerpt("ab\xC3\xA9" "cd", 3), "ab... (6 bytes)");
+
+    EXPECT_EQ(JsonText::ValueExcerpt(Json(7)), "7");
+    EXPECT_EQ(JsonText::ValueExcerpt(Json("hi")), "\"hi\"");
+    EXPECT_EQ(JsonText::ValueExcerpt(Json::array({1, 2, 3})), "[...] (3 elements)");
+    EXPECT_EQ(JsonText::ValueExcerpt(Json::object({{"a", 1}})), "{...} (1 members)");
+    EXPECT_LT(JsonText::ValueExcerpt(Json(huge)).size(), 100u);
 }
 
 } // namespace

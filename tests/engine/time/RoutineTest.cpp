@@ -154,7 +154,10 @@ TEST_F(Routines, DelayedCallsFireOnceAfterTheirDelayAndCanBeCancelled) {
     EXPECT_EQ(fired, 1);
 }
 
-TEST_F(Routines, MainThreadQueueRunsWorkPostedBeforeThePhaseAndNeverInline) {
+// Suites whose name ends in "Threads" cross threads; scripts/test runs them under ThreadSanitizer.
+class RoutinesThreads : public Routines {};
+
+TEST_F(RoutinesThreads, MainThreadQueueRunsWorkPostedBeforeThePhaseAndNeverInline) {
     std::vector<int> ran;
     std::thread worker([&] { engine::MainThreadQueue::Post([&] { ran.push_back(1); }); });
     worker.join();
