@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
+#include "engine/io/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/SdkThread.h"
 #include "engine/system/Application.h"
@@ -42,20 +43,22 @@ const std::vector<LeaderboardEntry>& Rivals() {
     return rivals;
 }
 
-nlohmann::json ReadBoards() {
+// The boards of the leaderboard file; a file that is not a JSON object (or nests deeper than
+// any board could, which would exhaust the stack when the boards are written back) starts anew.
+nlohmann::ordered_json ReadBoards() {
     try {
         if (auto text = Files::ReadAll(GamesService::LeaderboardsPath())) {
-            auto boards = nlohmann::json::parse(*text, nullptr, false);
-            if (boards.is_object()) return boards;
+            auto boards = JsonText::Parse(*text);
+            if (boards && boards.Value->is_object()) return std::move(*boards.Value);
             Log::Warning("GamesService: the leaderboard file cannot be read; it starts anew");
         }
     } catch (const FileError& e) {
         Log::Warning(std::string("GamesService: ") + e.what());
     }
-    return nlohmann::json::object();
+    return nlohmann::ordered_json::object();
 }
 
-int64_t StoredBest(const nlohmann::json& boards, const std::string& leaderboardId, bool& found) {
+int64_t StoredBest(const nlohmann::ordered_json& boards, const std::string& leaderboardId, bool& found) {
     found = false;
     auto board = boards.find(leaderboardId);
     if (board == boards.end() || !board->is_object()) return 0;
@@ -86,7 +89,7 @@ void GamesService::SignIn(std::function<void(bool)> completion) {
 void GamesService::ReportScore(int64_t score, const std::string& leaderboardId, std::function<void(bool)> completion) {
     bool ok = false;
     if (State().Activated && !leaderboardId.empty()) {
-        nlohmann::json boards = ReadBoards();
+        nlohmann::ordered_json boards = ReadBoards();
         bool found = false;
         const int64_t best = StoredBest(boards, leaderboardId, found);
         if (!found || score > best) boards[leaderboardId]["best"] = score;

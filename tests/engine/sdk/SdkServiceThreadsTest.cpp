@@ -139,15 +139,24 @@ TEST_F(SdkServiceThreads, LeaderboardKeepsTheBestReportInItsFileAndMarksThePlaye
 
 TEST_F(SdkServiceThreads, AnUnreadableLeaderboardFileStartsAnewAndAFailedWriteReportsFalse) {
     GamesService::Activate();
-    engine::Files::WriteAll(folder.File("leaderboards.json"), "[[[not json");
-    std::vector<bool> completions;
-    GamesService::ReportScore(7, "best_height", [&](bool ok) { completions.push_back(ok); });
-    engine::Application::SetPersistentDataPath(folder.File("missing/folder"));
-    GamesService::ReportScore(9, "best_height", [&](bool ok) { completions.push_back(ok); });
-    Tick();
-    EXPECT_EQ(completions, (std::vector<bool>{true, false}));
-    engine::Application::SetPersistentDataPath(folder.Path());
-    EXPECT_EQ(GamesService::LoadLeaderboard("best_height").size(), 8u);
+    // A deeply nested member used to be read, then written back with a recursion per level.
+    const std::string unreadable[] = {
+        "[[[not json",
+        R"({"other": )" + std::string(90'000, '[') + std::string(90'000, ']') + "}",
+    };
+    for (const std::string& text : unreadable) {
+        SCOPED_TRACE(text.substr(0, 20));
+        engine::Application::SetPersistentDataPath(folder.Path());
+        engine::Files::WriteAll(folder.File("leaderboards.json"), text);
+        std::vector<bool> completions;
+        GamesService::ReportScore(7, "best_height", [&](bool ok) { completions.push_back(ok); });
+        engine::Application::SetPersistentDataPath(folder.File("missing/folder"));
+        GamesService::ReportScore(9, "best_height", [&](bool ok) { completions.push_back(ok); });
+        Tick();
+        EXPECT_EQ(completions, (std::vector<bool>{true, false}));
+        engine::Application::SetPersistentDataPath(folder.Path());
+        EXPECT_EQ(GamesService::LoadLeaderboard("best_height").size(), 8u);
+    }
 }
 
 // Events of one ad, in the order the SDK raised them.
