@@ -10,6 +10,7 @@
 #include "devtools/PanelTestPageConfig.h"
 #include "devtools/WindowTestPage.h"
 #include "engine/gui/Button.h"
+#include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
@@ -228,6 +229,27 @@ TEST_F(TestPage, PagesSwitchAndTheBackButtonOrKeyCloses) {
     platform->PressBack();
     Tick(2);
     EXPECT_EQ(engine::FindObjectOfType<game::WindowTestPage>(), nullptr) << "the back key closes it the same way";
+}
+
+// The interface switch flips on every press; without its canvas group the flag still flips and
+// nothing else changes.
+TEST_F(TestPage, TheInterfaceSwitchHidesAndShowsItsCanvasGroup) {
+    auto* panel = engine::FindObjectOfType<game::PanelTest>();
+    ASSERT_NE(panel, nullptr);
+    engine::Button& onOff = Named(panel->GetGameObject(), "UiOnOff");
+    auto* group = panel->GetGameObject().FindChild("Hideable")->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    onOff.OnClick().Invoke();
+    EXPECT_TRUE(panel->IsUiHided());
+    EXPECT_EQ(group->Alpha, 0.0f);
+    onOff.OnClick().Invoke();
+    EXPECT_FALSE(panel->IsUiHided());
+    EXPECT_EQ(group->Alpha, 1.0f);
+
+    panel->SetCanvasGroup(nullptr);
+    onOff.OnClick().Invoke();
+    EXPECT_TRUE(panel->IsUiHided());
+    EXPECT_EQ(group->Alpha, 1.0f);
 }
 
 // The test exception is caught and logged at the click's boundary; the game goes on.
