@@ -32,6 +32,7 @@
 #include "game/GameManager.h"
 #include "game/Machine.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/PictureWarmUp.h"
 
 namespace game {
 
@@ -237,7 +238,7 @@ void AddHazeBands(engine::GameObject& layer, float viewWidth) {
     struct Band {
         float Y, Speed, Alpha;
     };
-    static const std::array<Band, 3> bands = {{{9.5f, 0.012f, 1.0f}, {19.0f, -0.009f, 0.85f}, {27.5f, 0.015f, 0.9f}}};
+    static const std::array<Band, 3> bands = {{{5.0f, 0.012f, 1.0f}, {19.0f, -0.009f, 0.85f}, {27.5f, 0.015f, 0.9f}}};
     for (const Band& band : bands) {
         for (float copy : {0.0f, -GameBackground::CLOUD_PERIOD}) {
             auto& haze = AddSprite(layer, "Haze", "effects/cloud_haze.svg", LAYER_EFFECTS, -1);
@@ -250,13 +251,15 @@ void AddHazeBands(engine::GameObject& layer, float viewWidth) {
 }
 
 void BuildCloudLayer(engine::GameObject& layer, float viewWidth) {
+    // At height 0 the layer's lower copy shows from y 10 to 24; the clouds and the haze leave out
+    // 7 to 16 so that none lies on the meadow in front of the village.
     AddHazeBands(layer, viewWidth);
     static const std::array<LayerSprite, 6> clouds = {{{"effects/cloud_1.svg", -2.2f, 2.0f, 1.0f, 0.9f},
-                                                        {"effects/cloud_2.svg", 2.4f, 7.5f, 1.0f, 0.85f},
-                                                        {"effects/cloud_3.svg", -0.8f, 12.5f, 1.0f, 0.8f},
-                                                        {"effects/cloud_1.svg", 1.9f, 17.5f, 0.8f, 0.85f},
-                                                        {"effects/cloud_3.svg", -2.6f, 22.0f, 1.2f, 0.9f},
-                                                        {"effects/cloud_2.svg", 0.6f, 26.5f, 0.9f, 0.8f}}};
+                                                        {"effects/cloud_2.svg", 2.4f, 6.5f, 1.0f, 0.85f},
+                                                        {"effects/cloud_3.svg", -0.8f, 16.5f, 1.0f, 0.8f},
+                                                        {"effects/cloud_1.svg", 1.9f, 20.5f, 0.8f, 0.85f},
+                                                        {"effects/cloud_3.svg", -2.6f, 24.5f, 1.2f, 0.9f},
+                                                        {"effects/cloud_2.svg", 0.6f, 28.5f, 0.9f, 0.8f}}};
     int index = 0;
     for (const LayerSprite& cloud : clouds) {
         for (float copy : {0.0f, -GameBackground::CLOUD_PERIOD}) {
@@ -391,6 +394,11 @@ void InGameScene::Build(engine::Scene& scene) {
         picture.SortingLayerName = LAYER_BACKGROUND;
         slots[static_cast<size_t>(i)] = &slot;
     }
+    // Every background is rasterised at its drawn size in the first frames of the lobby, so that
+    // none costs a frame of its own when the growing tower brings it into view.
+    std::vector<engine::SpritePtr> pictures;
+    for (const BackgroundData& record : records) pictures.push_back(record.SpriteBackground);
+    bgHolder.AddComponent<PictureWarmUp>().SetPictures(std::move(pictures), {viewWidth, slotHeight});
     engine::GameObject& clouds = engine::CreateGameObject("EffectCloud", &bgHolder);
     clouds.GetTransform().SetPosition({0.0f, 2.0f * halfHeight, 400.0f});
     BuildCloudLayer(clouds, viewWidth);

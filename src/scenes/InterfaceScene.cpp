@@ -375,10 +375,14 @@ PanelLobbyMain& BuildLobby(GameObject& parent) {
 
     UiKit::Picture(UiKit::At("Title", &object, TOP, vec2(0.0f, -200.0f), vec2(640.0f, 280.0f)),
                    "art/logo/title_critter_crane.svg");
-    UiKit::TermLabel(UiKit::At("BestLabel", &object, CENTER, vec2(0.0f, 150.0f), vec2(600.0f, 50.0f)),
-                 "Common/best", UiKit::SIZE_BODY, true, UiKit::YELLOW, TextAnchor::MiddleCenter, 3.0f);
-    panel.SetTextRecord(&UiKit::Label(UiKit::At("Record", &object, CENTER, vec2(0.0f, 60.0f), vec2(640.0f, 130.0f)),
-                                      "0m", 120, true, UiKit::WHITE, TextAnchor::MiddleCenter, 4.0f));
+    // The best height on one row between the crane's resting height and the hearts: after a
+    // game the crane keeps swinging behind the lobby, six animals above the bottom edge, and
+    // would otherwise cross it. "BEST" ends just left of the middle and the height starts just
+    // right of it.
+    UiKit::TermLabel(UiKit::At("BestLabel", &object, BOTTOM, vec2(-160.0f, 528.0f), vec2(300.0f, 50.0f)),
+                 "Common/best", UiKit::SIZE_BODY, true, UiKit::YELLOW, TextAnchor::MiddleRight, 3.0f);
+    panel.SetTextRecord(&UiKit::Label(UiKit::At("Record", &object, BOTTOM, vec2(160.0f, 528.0f), vec2(300.0f, 110.0f)),
+                                      "0m", UiKit::SIZE_PLAY_HEIGHT, true, UiKit::WHITE, TextAnchor::MiddleLeft, 4.0f));
 
     // The hearts: a cream pill with the heart and the count, above the start button.
     GameObject& hearts = UiKit::At("Hearts", &object, BOTTOM, vec2(0.0f, 420.0f), vec2(220.0f, 84.0f));

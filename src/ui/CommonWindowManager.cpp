@@ -65,7 +65,11 @@ CommonWindow* CommonWindowManager::ShowWindow(const engine::ObjectTemplate* pref
 
     CommonWindow* window = object.GetComponent<CommonWindow>();
     if (!window) {
+        // Left listed, it would count as an open window for good and hold every touch of play.
         engine::Log::Error("CommonWindowManager.ShowWindow: template " + prefab->Name + " has no window");
+        _openedWindowList.pop_back();
+        object.SetActive(false);
+        engine::Destroy(object);
         return nullptr;
     }
     window->ShowWindow(prefab->Name);

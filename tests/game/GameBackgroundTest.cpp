@@ -24,11 +24,11 @@ constexpr float HALF = 6.4f;
 // of half-height 6.4, and the eleven background records.
 class GameBackgroundTest : public testing_support::EngineTest {
 protected:
-    void Build(float slotHeight = 2.0f * HALF, bool withCloud = true, bool withStars = true) {
+    void Build(float slotHeight = 2.0f * HALF, bool withCloud = true, bool withStars = true, float half = HALF) {
         engine::SceneManager::RegisterScene("Strip", [=, this](engine::Scene&) {
             auto& cameraObject = engine::CreateGameObject("Camera");
             cameraObject.Tag = engine::Camera::MAIN_CAMERA_TAG;
-            cameraObject.AddComponent<engine::Camera>().OrthographicSize = HALF;
+            cameraObject.AddComponent<engine::Camera>().OrthographicSize = half;
 
             auto& resources = engine::CreateGameObject("Resources").AddComponent<game::ResourceManager>();
             resources.SetBackgroundDataList(game::InGameScene::BackgroundRecords());
@@ -137,6 +137,18 @@ TEST_F(GameBackgroundTest, CloudsHideAfterTheSunsetAndStarsShowFromTheAurora) {
     EXPECT_TRUE(cloud->ActiveSelf());
     EXPECT_FALSE(stars->ActiveSelf());
     EXPECT_FALSE(background->NextHideCloud());
+}
+
+TEST_F(GameBackgroundTest, AViewThirtyUnitsHighNeverHidesTheClouds) {
+    // The layer's placement then never drops below 0, so it never crosses 0 upwards.
+    constexpr float half = 15.0f;
+    Build(2.0f * half, true, true, half);
+    for (float h = 0.0f; h < 20.0f * 2.0f * half; h += 0.5f) {
+        background->SetHeight(h);
+        ASSERT_TRUE(cloud->ActiveSelf()) << h;
+    }
+    EXPECT_TRUE(background->NextHideCloud()) << "the sunset did come up";
+    EXPECT_TRUE(stars->ActiveSelf());
 }
 
 TEST_F(GameBackgroundTest, AZeroStepHeightDoesNotHang) {

@@ -13,6 +13,11 @@
 #include "game/GameBackground.h"
 #include "game/GameBg.h"
 #include "game/StackRules.h"
+#include "engine/gui/EventSystem.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/render/Camera.h"
+#include "scenes/InGameScene.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/WindowNewRecord.h"
 
@@ -458,6 +463,43 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlayColumn,
                          ::testing::Values(ScreenCase{540, 1170, 270.0f / 1170.0f * 12.8f}, // taller than 9:16
                                            ScreenCase{1024, 768, 3.6f},                    // 4:3
                                            ScreenCase{1280, 720, 3.6f}));                  // 16:9 landscape
+
+// A play view only six units high holds five animals of 1.2: on a screen wider than 9:16 the
+// animals and the crane shrink until six fit, and the animal is measured again at that scale;
+// a 9:16 screen keeps the scale 1 whatever the animal size.
+struct SmallViewCase {
+    int Width, Height;
+    float Scale;
+};
+
+class SmallView : public testing_support::GameTest, public ::testing::WithParamInterface<SmallViewCase> {};
+
+TEST_P(SmallView, ScalesTheAnimalsOnlyOnWideScreens) {
+    const SmallViewCase c = GetParam();
+    platform->SetScreen(engine::ScreenInfo{c.Width, c.Height, 160.0f,
+                                           {0.0f, 0.0f, static_cast<float>(c.Width), static_cast<float>(c.Height)}});
+    engine::SceneManager::RegisterScene(game::GameScenes::InGame, [](engine::Scene& scene) {
+        scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+        game::InGameScene::Build(scene);
+        for (const auto& object : scene.RootObjects())
+            if (auto* camera = object->GetComponent<engine::Camera>()) camera->OrthographicSize = 3.0f;
+    });
+    Boot();
+    SkipTutorial();
+    EXPECT_NEAR(Game().BaseAnimalScale(), c.Scale, 1e-4f);
+    EXPECT_NEAR(Game().AnimalSize().x, 1.5f * c.Scale, 1e-4f);
+    EXPECT_NEAR(Game().AnimalSize().y, 1.2f * c.Scale, 1e-4f);
+    StartGame();
+    EXPECT_NEAR(Game().AnimalMachine()->GetTransform().LocalScale().x, 50.0f * c.Scale, 1e-3f);
+    Land();
+    EXPECT_NEAR(Game().StackedAnimals()[1]->GetTransform().Position().y -
+                    Game().StackedAnimals()[0]->GetTransform().Position().y,
+                1.2f * c.Scale, 1e-4f)
+        << "the scaled animals stack one scaled box apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallView,
+                         ::testing::Values(SmallViewCase{1024, 768, 6.0f / 7.2f}, SmallViewCase{540, 960, 1.0f}));
 
 class FirstGame : public testing_support::GameTest {};
 

@@ -61,6 +61,15 @@ TEST_F(WindowStack, ASecondRequestForAnOpenWindowMakesNothing) {
     EXPECT_EQ(manager->ShowWindow(nullptr, false, CommonWindowManager::ShowCanvas::Common), nullptr);
     EXPECT_TRUE(manager->IsOpenedWindow(a));
     EXPECT_FALSE(manager->IsOpenedWindow(nullptr));
+
+    // A template without a window makes nothing that stays listed.
+    engine::Resources::RegisterTemplate("Test/Plain", [](engine::GameObject& root) { engine::EnsureRectTransform(root); });
+    EXPECT_EQ(manager->ShowWindow(engine::Resources::Load("Test/Plain"), false, CommonWindowManager::ShowCanvas::Common),
+              nullptr);
+    EXPECT_EQ(OpenNames(), (Strings{"A"}));
+    PressBack();
+    PressBack();
+    EXPECT_FALSE(manager->IsExistOpenedWindow(false));
 }
 
 TEST_F(WindowStack, TheBackKeyIsIgnoredWhileTheNetworkIndicatorShows) {

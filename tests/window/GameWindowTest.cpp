@@ -35,11 +35,11 @@ namespace {
 using game::GameManager;
 using CraneState = game::GameManager::CraneState;
 
-// The frames are kept for a person to look at: in $CRITTER_FRAMES_DIR when set, else under the
-// build folder.
+// The frames are kept for a person to look at: in $CRITTER_FRAMES_DIR when set, else in
+// window_frames/ of the test's working folder, beside the other window tests' frames.
 std::string FramesFolder() {
     const char* dir = std::getenv("CRITTER_FRAMES_DIR");
-    std::filesystem::path path = dir ? dir : (std::filesystem::current_path() / "frames");
+    std::filesystem::path path = dir ? dir : (std::filesystem::current_path() / "window_frames");
     std::filesystem::create_directories(path);
     return path.string();
 }

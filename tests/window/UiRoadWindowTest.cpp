@@ -55,6 +55,8 @@ protected:
         engine::Application::SetPersistentDataPath(folder.Path());
         engine::Application::SetSystemLanguage(GetParam().Language);
         frames = std::filesystem::path("ui-frames") / GetParam().Name;
+        // Frames of an earlier run go, so that each one here is of this run.
+        std::filesystem::remove_all(frames);
         std::filesystem::create_directories(frames);
     }
     ~UiRoad() override {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/object/Component.h"
+#include "engine/render/Texture.h"
+
+namespace game {
+
+// Rasterises large world pictures ahead of their first showing, one per frame, at the size the
+// main camera will draw them, so that a picture coming into view later (a new background as
+// the tower grows) costs no frame of its own. It switches itself off when done.
+//
+// Update rasterises at most one picture; nothing else changes.
+class PictureWarmUp : public engine::Component {
+public:
+    // The pictures and the world size every one of them is drawn at.
+    void SetPictures(std::vector<engine::SpritePtr> pictures, glm::vec2 worldSize);
+    bool IsDone() const { return _next >= _pictures.size(); }
+
+protected:
+    void Update() override;
+
+private:
+    std::vector<engine::SpritePtr> _pictures;
+    glm::vec2 _worldSize{0.0f};
+    size_t _next = 0;
+};
+
+} // namespace game
