@@ -2,6 +2,7 @@
 #include "scenes/DebugConsoleScene.h"
 #include "scenes/InGameScene.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/TestPageScene.h"
 
 #include "scenes/LoadingScreens.h"
 
@@ -41,6 +42,7 @@ void BuildLoading(engine::Scene& scene) {
     auto& windowManager = root.AddComponent<CommonWindowManager>();
     InterfaceScene::BuildFramework(root, windowManager);
     DebugConsoleScene::Build(root, windowManager);
+    TestPageScene::BuildFramework(root);
     root.AddComponent<DataManager>();
     root.AddComponent<ResourceManager>().SetBackgroundDataList(InGameScene::BackgroundRecords());
     root.AddComponent<ObjectPoolManager>();

@@ -1,5 +1,9 @@
 #include "scenes/InGameScene.h"
 
+#include "core/FlickerLight.h"
+#include "core/Tex_scroll.h"
+#include "engine/render/Light.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -228,9 +232,28 @@ void AddCloudDrift(engine::GameObject& object, float x, float y, float phase) {
     object.AddComponent<engine::Animator>().SetController(controller);
 }
 
-void BuildCloudLayer(engine::GameObject& layer) {
-    // At height 0 the layer's lower copy shows from y 10 to 24; the clouds leave out 7 to 16 so
-    // that none lies on the meadow in front of the village.
+// Thin haze bands drift sideways behind the clouds. Each spans the whole view, so the picture's
+// wrap-around falls on the screen's edges, where the picture is clear.
+void AddHazeBands(engine::GameObject& layer, float viewWidth) {
+    struct Band {
+        float Y, Speed, Alpha;
+    };
+    static const std::array<Band, 3> bands = {{{5.0f, 0.012f, 1.0f}, {19.0f, -0.009f, 0.85f}, {27.5f, 0.015f, 0.9f}}};
+    for (const Band& band : bands) {
+        for (float copy : {0.0f, -GameBackground::CLOUD_PERIOD}) {
+            auto& haze = AddSprite(layer, "Haze", "effects/cloud_haze.svg", LAYER_EFFECTS, -1);
+            haze.DrawSize = {viewWidth, viewWidth / 6.0f};
+            haze.SpriteColor.A = band.Alpha;
+            haze.GetTransform().SetLocalPosition({0.0f, band.Y + copy, 0.0f});
+            haze.GetGameObject().AddComponent<Tex_scroll>().scrollSpeed = band.Speed;
+        }
+    }
+}
+
+void BuildCloudLayer(engine::GameObject& layer, float viewWidth) {
+    // At height 0 the layer's lower copy shows from y 10 to 24; the clouds and the haze leave out
+    // 7 to 16 so that none lies on the meadow in front of the village.
+    AddHazeBands(layer, viewWidth);
     static const std::array<LayerSprite, 6> clouds = {{{"effects/cloud_1.svg", -2.2f, 2.0f, 1.0f, 0.9f},
                                                         {"effects/cloud_2.svg", 2.4f, 6.5f, 1.0f, 0.85f},
                                                         {"effects/cloud_3.svg", -0.8f, 16.5f, 1.0f, 0.8f},
@@ -262,7 +285,37 @@ void AddStarFlight(engine::GameObject& object, float x, float y, float delay) {
     object.AddComponent<engine::Animator>().SetController(controller);
 }
 
+// Faint stars that twinkle between the shooting stars: soft glows whose strength glides from one
+// random level to the next, slowly, so the sky breathes rather than blinks.
+void AddTwinkles(engine::GameObject& layer) {
+    struct Twinkle {
+        float X, Y, Range;
+    };
+    static const std::array<Twinkle, 7> twinkles = {{{-2.4f, 1.5f, 0.22f},
+                                                     {1.2f, 4.2f, 0.18f},
+                                                     {2.9f, 7.0f, 0.25f},
+                                                     {-1.1f, 10.5f, 0.2f},
+                                                     {0.4f, 13.8f, 0.24f},
+                                                     {-2.8f, 16.2f, 0.18f},
+                                                     {2.2f, 18.6f, 0.22f}}};
+    for (const Twinkle& twinkle : twinkles) {
+        for (float copy : {0.0f, -GameBackground::SHOOTING_STAR_PERIOD}) {
+            engine::GameObject& object = engine::CreateGameObject("Twinkle", &layer);
+            object.GetTransform().SetLocalPosition({twinkle.X, twinkle.Y + copy, 0.0f});
+            auto& light = object.AddComponent<engine::Light>();
+            light.LightColor = engine::Color::FromBytes(0xFF, 0xF6, 0xD8);
+            light.Range = twinkle.Range;
+            light.SortingLayerName = LAYER_EFFECTS;
+            auto& flicker = object.AddComponent<FlickerLight>();
+            flicker.MinLightIntensity = 0.5f;
+            flicker.MaxLightIntensity = 1.6f;
+            flicker.AccelerateTime = 0.9f;
+        }
+    }
+}
+
 void BuildShootingStarLayer(engine::GameObject& layer) {
+    AddTwinkles(layer);
     static const std::array<LayerSprite, 4> stars = {{{"effects/shooting_star.svg", 2.0f, 3.0f, 0.8f, 0.0f},
                                                        {"effects/shooting_star.svg", -0.5f, 8.0f, 0.6f, 1.4f},
                                                        {"effects/shooting_star.svg", 3.0f, 13.0f, 0.7f, 2.6f},
@@ -348,7 +401,7 @@ void InGameScene::Build(engine::Scene& scene) {
     bgHolder.AddComponent<PictureWarmUp>().SetPictures(std::move(pictures), {viewWidth, slotHeight});
     engine::GameObject& clouds = engine::CreateGameObject("EffectCloud", &bgHolder);
     clouds.GetTransform().SetPosition({0.0f, 2.0f * halfHeight, 400.0f});
-    BuildCloudLayer(clouds);
+    BuildCloudLayer(clouds, viewWidth);
     engine::GameObject& stars = engine::CreateGameObject("EffectShootingStar", &bgHolder);
     stars.GetTransform().SetPosition({0.0f, 2.0f * halfHeight, 400.0f});
     BuildShootingStarLayer(stars);

@@ -86,7 +86,8 @@ TEST_F(DrawingWindow, DrawsHangulAndLatinTextOverAWorldSpriteAndSavesTheFrame) {
 
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
-    const std::string file = (std::filesystem::current_path() / "window-text-frame.png").string();
+    std::filesystem::create_directories("window_frames");
+    const std::string file = (std::filesystem::current_path() / "window_frames" / "text-frame.png").string();
     bool saved = false;
     engine.AddRenderPass([&](engine::Painter& painter) {
         width = painter.Width();

@@ -1,0 +1,59 @@
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "devtools/NavPrototypeScene.h"
+#include "engine/Engine.h"
+#include "engine/object/SceneManager.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+
+namespace {
+
+struct Pixel {
+    uint8_t R, G, B;
+};
+
+// The prototype scene in a real window: the ground green, the wall brown, the character red.
+TEST(NavPrototypeWindow, DrawsTheSceneFromAbove) {
+    engine::SdlWindowSettings settings;
+    settings.VSync = false;
+    engine::SdlPlatform platform(settings);
+    ASSERT_TRUE(platform.IsReady());
+    engine::Engine engine(platform);
+    game::NavPrototypeScene::Register();
+    engine::SceneManager::LoadScene(game::NavPrototypeScene::NAME);
+
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    engine.AddRenderPass([&](engine::Painter& painter) {
+        width = painter.Width();
+        height = painter.Height();
+        pixels = painter.ReadPixels();
+        if (const char* path = std::getenv("NAV_PROTOTYPE_PNG")) painter.SavePng(path);
+    });
+    for (int i = 0; i < 3; ++i) engine.Tick();
+    ASSERT_FALSE(pixels.empty());
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const auto at = [&](glm::vec3 world) {
+        const glm::vec3 s = camera->WorldToScreenPoint(world);
+        const size_t i = (static_cast<size_t>(height - 1 - static_cast<int>(s.y)) * width + static_cast<int>(s.x)) * 4;
+        return Pixel{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    const Pixel ground = at({3.5f, 0.0f, -2.0f});
+    EXPECT_GT(ground.G, ground.R);
+    EXPECT_GT(ground.G, ground.B);
+    const Pixel wall = at({-1.0f, 2.5f, -5.0f});
+    EXPECT_GT(wall.R, wall.B);
+    EXPECT_LT(wall.G, ground.G);
+    const Pixel player = at({0.0f, 0.5f, -7.0f});
+    EXPECT_GT(player.R, 200);
+    EXPECT_LT(player.G, 120);
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "core/CoreManager.h"
+#include "devtools/PanelTest.h"
+#include "devtools/PanelTestPageConfig.h"
+#include "devtools/WindowTestPage.h"
+#include "engine/Engine.h"
+#include "engine/gamedata/GameDataStore.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/io/TempFolder.h"
+#include "engine/object/Find.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Painter.h"
+#include "engine/system/Application.h"
+#include "engine/time/Time.h"
+#include "scenes/GameScenes.h"
+#include "ui/GuiInitialLoading.h"
+#include "ui/PanelLobbyMain.h"
+
+namespace {
+
+struct Pixel {
+    int R, G, B;
+};
+
+// The test page as developers reach it: the desktop game in a real window, the test panel's
+// button clicked with the mouse, both pages looked at, the back button clicked. Frames are saved
+// under ui-frames/test-page/.
+class TestPageWindow : public ::testing::Test {
+protected:
+    TestPageWindow() : platform(Settings()) {
+        engine::GameDataStore::ResetForTests();
+        engine::Application::SetPersistentDataPath(folder.Path());
+        engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
+        std::filesystem::create_directories(frames);
+    }
+    ~TestPageWindow() override {
+        engine::Time::SetTimeScale(1.0f);
+        engine::GameDataStore::ResetForTests();
+    }
+
+    static engine::SdlWindowSettings Settings() {
+        engine::SdlWindowSettings settings;
+        settings.Width = 720;
+        settings.Height = 1280;
+        settings.VSync = false;
+        return settings;
+    }
+
+    void Tick(int count = 1) {
+        for (int i = 0; i < count; ++i) engine->Tick();
+    }
+    bool TickUntil(const std::function<bool()>& condition, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) return true;
+            engine->Tick();
+        }
+        ADD_FAILURE() << "watchdog: condition not reached in " << maxFrames << " frames";
+        return false;
+    }
+
+    // Lets the window pop in, then keeps and saves the next frame.
+    void Shoot(const std::string& name) {
+        Tick(20);
+        shotPath = (frames / (name + ".png")).string();
+        Tick(2);
+        EXPECT_TRUE(std::filesystem::exists(frames / (name + ".png"))) << name;
+    }
+
+    void Push(Uint32 type, glm::vec2 screen) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(screen.x);
+        event.button.y = engine::Screen::Height() - 1 - static_cast<int>(screen.y);
+        SDL_PushEvent(&event);
+    }
+    static glm::vec2 CentreOf(engine::GameObject& element) {
+        const auto corners = engine::EnsureRectTransform(element).GetWorldCorners();
+        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    }
+    void Click(engine::GameObject& root, const std::string& path) {
+        engine::GameObject* element = root.FindChild(path);
+        ASSERT_NE(element, nullptr) << path;
+        const glm::vec2 at = CentreOf(*element);
+        Push(SDL_MOUSEBUTTONDOWN, at);
+        Tick();
+        Push(SDL_MOUSEBUTTONUP, at);
+        Tick();
+    }
+    // The colour drawn at a screen point (origin bottom left) in the last kept frame.
+    Pixel At(glm::vec2 screen) const {
+        const int x = static_cast<int>(screen.x);
+        const int y = height - 1 - static_cast<int>(screen.y);
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    testing_support::TempFolder folder;
+    engine::SdlPlatform platform;
+    std::unique_ptr<engine::Engine> engine;
+    std::filesystem::path frames = std::filesystem::path("ui-frames") / "test-page";
+    std::string shotPath;
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+};
+
+TEST_F(TestPageWindow, OpensFromTheTestPanelShowsBothPagesAndClosesWithBack) {
+    ASSERT_TRUE(platform.IsReady());
+    engine = std::make_unique<engine::Engine>(platform);
+    engine->AddRenderPass([this](engine::Painter& painter) {
+        width = painter.Width();
+        height = painter.Height();
+        pixels = painter.ReadPixels();
+        if (shotPath.empty()) return;
+        painter.SavePng(shotPath);
+        shotPath.clear();
+    });
+    engine::Application::SetVersion("1.0.3");
+    game::GameScenes::RegisterAll();
+    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    ASSERT_TRUE(TickUntil([] {
+        auto* core = game::CoreManager::Instance();
+        auto* lobby = engine::FindObjectOfType<game::PanelLobbyMain>();
+        // The loading panel fades out over the lobby and takes the pointer until it has gone.
+        auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
+        engine::GameObject* panel = loading ? loading->GetGameObject().FindChild("Panel") : nullptr;
+        return core && !core->IsLoadingProcess() && lobby && lobby->GetGameObject().ActiveInHierarchy() &&
+               (!panel || !panel->ActiveSelf());
+    }));
+    auto* panel = engine::FindObjectOfType<game::PanelTest>();
+    ASSERT_NE(panel, nullptr) << "the desktop build carries the test panel";
+    Shoot("01-lobby-with-test-panel");
+
+    Click(panel->GetGameObject(), "Hideable/Test");
+    auto* window = engine::FindObjectOfType<game::WindowTestPage>();
+    ASSERT_NE(window, nullptr);
+    Shoot("02-config");
+    engine::GameObject& root = window->GetGameObject();
+    // The cream page under the language button and a grey flag button on the right.
+    const Pixel cream = At(CentreOf(*root.FindChild("Panel/PanelConfig")) + glm::vec2(-150.0f, -250.0f));
+    EXPECT_GT(cream.R, 230);
+    EXPECT_GT(cream.G, 220);
+    EXPECT_LT(cream.B, cream.R);
+    auto& config = *engine::FindObjectOfType<game::PanelTestPageConfig>();
+    engine::GameObject* firstFlag = nullptr;
+    for (const auto& child : config.GetGameObject().Children())
+        if (child->Name.ends_with("(Clone)") && !firstFlag) firstFlag = child.get();
+    ASSERT_NE(firstFlag, nullptr);
+    EXPECT_GT(CentreOf(*firstFlag).x, engine::Screen::Width() * 0.5f) << "flag buttons run down the right side";
+
+    // A real click on a flag button sets its bit.
+    const glm::vec2 flagAt = CentreOf(*firstFlag);
+    Push(SDL_MOUSEBUTTONDOWN, flagAt);
+    Tick();
+    Push(SDL_MOUSEBUTTONUP, flagAt);
+    Tick();
+    EXPECT_EQ(game::CoreManager::Instance()->ShowDebugFlag(), 1);
+
+    Click(root, "Panel/Stage");
+    EXPECT_FALSE(root.FindChild("Panel/PanelConfig")->ActiveSelf());
+    Shoot("03-stage");
+
+    Click(root, "Panel/Back");
+    Tick(2);
+    EXPECT_EQ(engine::FindObjectOfType<game::WindowTestPage>(), nullptr);
+}
+
+} // namespace
