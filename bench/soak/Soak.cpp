@@ -31,9 +31,12 @@
 #include "core/CoreManager.h"
 #include "core/GameProgressData.h"
 #include "data/GDESettingsData.h"
+#include "devtools/PanelTest.h"
+#include "devtools/WindowTestPage.h"
 #include "engine/gui/Button.h"
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/platform/Screen.h"
 #include "game/GameManager.h"
 #include "support/GameDriver.h"
@@ -87,6 +90,7 @@ public:
         auto game = std::make_unique<bench::HeadlessGame>(_options.Seed, _folder);
         _game = game.get();
         if (!Driver().BootToLobby(true)) return Fail("the start-up did not reach the lobby");
+        HideDeveloperTools();
         for (int g = 1; g <= _options.Games; ++g) {
             _gameNumber = g;
             if (!PlayOneGame()) return false;
@@ -154,11 +158,28 @@ private:
                 std::uniform_real_distribution<float>(0.0f, h)(_random)};
     }
 
+    // The developers' test panel and its page (deleting the save, forcing crashes) are not the
+    // player's road.
+    static bool IsDeveloperTool(engine::GameObject& object) {
+        for (engine::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+            engine::GameObject& at = t->GetGameObject();
+            if (at.GetComponent<game::PanelTest>() || at.GetComponent<game::WindowTestPage>()) return true;
+        }
+        return false;
+    }
+
+    // Random taps land anywhere; with the test panel out of the way none opens the test page.
+    static void HideDeveloperTools() {
+        for (auto* panel : engine::FindObjectsOfType<game::PanelTest>()) panel->GetGameObject().SetActive(false);
+    }
+
     // Buttons a player could press now.
     static std::vector<engine::Button*> PressableButtons() {
         std::vector<engine::Button*> found;
         for (auto* button : engine::FindObjectsOfType<engine::Button>())
-            if (button->IsInteractable() && button->GetGameObject().ActiveInHierarchy()) found.push_back(button);
+            if (button->IsInteractable() && button->GetGameObject().ActiveInHierarchy() &&
+                !IsDeveloperTool(button->GetGameObject()))
+                found.push_back(button);
         return found;
     }
 
