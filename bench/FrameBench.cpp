@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/GameProgressData.h"
+#include "engine/object/ObjectRegistry.h"
 #include "game/GameManager.h"
 #include "support/HeadlessGame.h"
 
@@ -39,6 +40,7 @@ void BM_FramePlayTower30(benchmark::State& state) {
     // The crane swings back and forth above the tower for as long as nobody taps.
     for (auto _ : state) game->Engine->Tick();
     state.counters["animals"] = static_cast<double>(driver.Stack().size());
+    state.counters["components"] = static_cast<double>(game->Engine->GetObjects().ComponentCount());
 }
 BENCHMARK(BM_FramePlayTower30)->Unit(benchmark::kMicrosecond);
 
