@@ -62,8 +62,8 @@ void Engine::RunFixedSteps() {
         ++steps;
         _time.InFixedStep = true;
         _objects->RunFixedUpdate();
-        _physics->Step(TimeState::FixedDeltaTime);
-        _physics->DispatchContacts();
+        Guarded("Physics step", [this] { _physics->Step(TimeState::FixedDeltaTime); });
+        Guarded("Collision dispatch", [this] { _physics->DispatchContacts(); });
         _time.InFixedStep = false;
     }
     if (_time.FixedAccumulator < 0.0f) _time.FixedAccumulator = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CoreManager.h"
 #include "engine/render/Camera.h"
 
 namespace game {
@@ -16,6 +17,9 @@ void PictureWarmUp::SetPictures(std::vector<engine::SpritePtr> pictures, glm::ve
 void PictureWarmUp::Update() {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
+    // Not while the start-up runs: its loading screen still fades out, and the lobby should show
+    // as soon as it can. The player's first seconds in the lobby leave time enough.
+    if (const CoreManager* core = CoreManager::Instance(); core && core->IsLoadingProcess()) return;
     if (IsDone()) {
         SetEnabled(false);
         return;

@@ -12,7 +12,8 @@ namespace game {
 
 // Rasterises large world pictures ahead of their first showing, one per frame, at the size the
 // main camera will draw them, so that a picture coming into view later (a new background as
-// the tower grows) costs no frame of its own. It switches itself off when done.
+// the tower grows) costs no frame of its own. It begins once the start-up has finished loading and
+// switches itself off when done.
 //
 // Update rasterises at most one picture; nothing else changes.
 class PictureWarmUp : public engine::Component {

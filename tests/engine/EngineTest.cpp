@@ -37,7 +37,6 @@ TEST_F(Boundaries, WhatGameCodeThrowsFromPauseStaysInsideTheFrame) {
     engine::InputEvent pause;
     pause.Type = engine::InputEventType::ApplicationPause;
     platform->Queue(pause);
-    platform->SetFrameTime(0.05f); // two fixed steps
     EXPECT_NO_THROW(Tick());
     EXPECT_EQ(first.Pauses, 1);
     EXPECT_EQ(second.Pauses, 1) << "the one after the thrower still hears it";

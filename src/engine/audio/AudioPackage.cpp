@@ -42,6 +42,9 @@ const SoundTable& AudioPackage::Table() { return State().table; }
 
 void AudioPackage::PlaySoundOnce(const std::string& group, float volume) {
     auto& s = State();
+    // The record is for tests; a long session keeps only the latest sounds, not every one.
+    if (s.played.size() >= 2 * PLAYED_SOUNDS_KEPT)
+        s.played.erase(s.played.begin(), s.played.end() - static_cast<std::ptrdiff_t>(PLAYED_SOUNDS_KEPT));
     s.played.push_back(group);
     if (s.backend && !s.mixerMuted) s.backend->PlaySound(group, Clamp01(volume) * s.effectsVolume);
 }

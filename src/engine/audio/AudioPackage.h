@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,10 @@ public:
     static AudioBackend* Backend();
     static void ResetForTests();
 
-    // Sound groups asked for so far, in order, whether or not they were heard (tests).
+    // Sound groups asked for so far, in order, whether or not they were heard (tests): at least
+    // the latest PLAYED_SOUNDS_KEPT of them.
     static const std::vector<std::string>& PlayedSounds();
+    static constexpr size_t PLAYED_SOUNDS_KEPT = 256;
 };
 
 } // namespace engine

@@ -233,6 +233,7 @@ void ObjectRegistry::DestroyCallbacks(GameObject& object) {
 }
 
 void ObjectRegistry::FreeNow(std::unique_ptr<GameObject> object) {
+    _pruneDue = true;
     if (!object) return;
     DisableForFree(*object);
     DestroyCallbacks(*object);
@@ -241,6 +242,7 @@ void ObjectRegistry::FreeNow(std::unique_ptr<GameObject> object) {
 
 void ObjectRegistry::FlushDestroyed() {
     while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
+        _pruneDue = true;
         auto components = std::exchange(_destroyComponents, {});
         for (const auto& ref : components) {
             Component* c = ref.Get();
@@ -277,6 +279,9 @@ void ObjectRegistry::FlushDestroyed() {
             FreeNow(std::move(owned));
         }
     }
+    // Most frames free nothing: the walk over every component is kept for those that do.
+    if (!_pruneDue) return;
+    _pruneDue = false;
     std::erase_if(_components, [](const Ref<Component>& r) { return r.Get() == nullptr; });
 }
 

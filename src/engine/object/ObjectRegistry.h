@@ -74,6 +74,8 @@ private:
     void DeactivateRecursive(GameObject& object);
 
     std::vector<Ref<Component>> _components;
+    // Something was freed since the list last dropped its empty entries.
+    bool _pruneDue = false;
     std::vector<Ref<Component>> _pendingAwake;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;

@@ -100,7 +100,10 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
         case SDL_QUIT: events.push_back({InputEventType::Quit}); break;
         case SDL_APP_WILLENTERBACKGROUND: events.push_back({InputEventType::ApplicationPause}); break;
         case SDL_APP_DIDENTERFOREGROUND: events.push_back({InputEventType::ApplicationResume}); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: _screenKnown = false; break;
         case SDL_WINDOWEVENT:
+            _screenKnown = false;
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) events.push_back({InputEventType::ApplicationPause});
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) events.push_back({InputEventType::ApplicationResume});
             break;
@@ -157,6 +160,7 @@ float SdlPlatform::NextFrameTime(int targetFrameRate) {
 bool SdlPlatform::TouchSupported() const { return SDL_GetNumTouchDevices() > 0; }
 
 ScreenInfo SdlPlatform::Screen() const {
+    if (_screenKnown) return _screen;
     ScreenInfo info;
     if (!_sdlRenderer) return info;
     SDL_GetRendererOutputSize(_sdlRenderer, &info.Width, &info.Height);
@@ -164,6 +168,8 @@ ScreenInfo SdlPlatform::Screen() const {
     const int display = SDL_GetWindowDisplayIndex(_window);
     if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f) info.Dpi = ddpi;
     info.SafeArea = ScreenRect{0.0f, 0.0f, static_cast<float>(info.Width), static_cast<float>(info.Height)};
+    _screen = info;
+    _screenKnown = true;
     return info;
 }
 

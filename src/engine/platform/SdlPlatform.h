@@ -57,6 +57,10 @@ private:
     std::unique_ptr<SdlPainter> _painter;
     bool _vsync = true;
     uint64_t _lastCounter = 0;
+    // The screen as last asked for. Asking SDL costs a display look-up (the density), and the
+    // drawing asks for every sprite, so the answer is kept until a window event may change it.
+    mutable ScreenInfo _screen;
+    mutable bool _screenKnown = false;
     // Installed into the audio package when a device opened; without one the game is silent.
     std::unique_ptr<SdlAudioBackend> _audio;
 };

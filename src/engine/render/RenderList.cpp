@@ -136,6 +136,10 @@ std::vector<Canvas*> RenderList::RootCanvases() {
 }
 
 void RenderList::Prepare() {
+    // Freed renderers and cameras leave their lists here too: a frame without a painter (headless)
+    // collects nothing, and the lists would otherwise keep growing with every object made.
+    Prune(_renderers);
+    Prune(_cameras);
     SortCanvases();
     for (Canvas* canvas : _sortedCanvases) {
         if (CanvasScaler* scaler = canvas->GetGameObject().GetComponent<CanvasScaler>();

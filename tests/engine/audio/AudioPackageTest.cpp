@@ -127,6 +127,17 @@ TEST_F(AudioPackageTest, MutedSoundsAreStillCountedAsAskedFor) {
     EXPECT_TRUE(backend.Take().empty());
 }
 
+TEST_F(AudioPackageTest, ALongSessionKeepsOnlyTheLatestSoundsAskedFor) {
+    const size_t played = 10 * AudioPackage::PLAYED_SOUNDS_KEPT + 3;
+    for (size_t i = 0; i < played; ++i) AudioPackage::PlaySoundOnce("SFX_" + std::to_string(i));
+    const auto& kept = AudioPackage::PlayedSounds();
+    ASSERT_GE(kept.size(), AudioPackage::PLAYED_SOUNDS_KEPT);
+    EXPECT_LT(kept.size(), 2 * AudioPackage::PLAYED_SOUNDS_KEPT);
+    EXPECT_EQ(kept.back(), "SFX_" + std::to_string(played - 1));
+    EXPECT_EQ(kept[kept.size() - AudioPackage::PLAYED_SOUNDS_KEPT],
+              "SFX_" + std::to_string(played - AudioPackage::PLAYED_SOUNDS_KEPT));
+}
+
 TEST_F(AudioPackageTest, TableIsLoadedOnceAtStartUpNotOnPlay) {
     engine::SoundTable table;
     table.Groups["SFX_Crash"] = {{"crash.ogg"}, 1.0f};
