@@ -26,13 +26,15 @@ namespace {
 std::atomic<long> g_allocations{0};
 } // namespace
 
-void* operator new(std::size_t size) {
+// The replacements stay out of line: inlined, the compiler pairs the malloc behind new with the
+// free behind delete and warns of a mismatch that is not there.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -260,6 +260,10 @@ void GameManager::Update() {
     HandleTouch();
     if (IsNextGoLobby) {
         IsNextGoLobby = false;
+        // A game given up from the pause window never reaches the game over, which is what
+        // saves: a record it set would be lost if the player left from the lobby.
+        if (_gameState == GameState::Playing && _isNewRecord)
+            if (CoreManager* core = CoreManager::Instance()) core->SaveGame(false);
         StartCoroutine(SetAppStateProcess(AppState::Lobby));
     }
 }

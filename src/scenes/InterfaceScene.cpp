@@ -52,11 +52,11 @@ using engine::TextAnchor;
 using glm::vec2;
 using Kind = UiKit::ButtonKind;
 
-const vec2 CENTER{0.5f, 0.5f};
-const vec2 TOP{0.5f, 1.0f};
-const vec2 BOTTOM{0.5f, 0.0f};
-const vec2 TOP_LEFT{0.0f, 1.0f};
-const vec2 TOP_RIGHT{1.0f, 1.0f};
+constexpr vec2 CENTER = UiKit::CENTER;
+constexpr vec2 TOP = UiKit::TOP;
+constexpr vec2 BOTTOM = UiKit::BOTTOM;
+constexpr vec2 TOP_LEFT = UiKit::TOP_LEFT;
+constexpr vec2 TOP_RIGHT = UiKit::TOP_RIGHT;
 
 constexpr float PANEL_WIDTH = 600.0f;
 // Buttons at the bottom of a panel: secondary on the left, primary on the right.

@@ -1,33 +1,18 @@
 #pragma once
 
-#include "engine/object/Ref.h"
-#include "ui/CommonWindow.h"
-
-namespace engine {
-class Text;
-} // namespace engine
+#include "ui/WindowGameEnd.h"
 
 namespace game {
 
 // After a game over that beat the record: the new record and the animals stacked. OK returns to
 // the lobby; the back key only closes it (a tap then returns).
-class WindowNewRecord : public CommonWindow {
+class WindowNewRecord : public WindowGameEnd {
 public:
-    void SetButtonOk(engine::Button* button);
-    void SetTextNewRecord(engine::Text* text);
-    void SetTextFriends(engine::Text* text);
-
-    void InitWindow() override;
-    void CloseWindow(bool callByBackKey) override;
-    void ClickOk();
+    void SetTextNewRecord(engine::Text* text) { SetTextHeight(text); }
 
 protected:
-    void Start() override;
-
-private:
-    engine::Ref<engine::Button> _buttonOk;
-    engine::Ref<engine::Text> _textNewRecord;
-    engine::Ref<engine::Text> _textFriends;
+    std::optional<double> ShownHeight() const override;
+    const char* ResultSound() const override;
 };
 
 } // namespace game

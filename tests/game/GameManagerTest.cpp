@@ -8,7 +8,9 @@
 #include "GameFixture.h"
 #include "core/AppConst.h"
 #include "data/GDESettingsData.h"
+#include "core/GameProgressData.h"
 #include "engine/anim/Animator.h"
+#include "engine/io/Files.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/GameBackground.h"
 #include "game/GameBg.h"
@@ -130,6 +132,26 @@ TEST_F(GameManagerTest, ARecordIsNewOnlyWhenStrictlyGreater) {
     Land();
     EXPECT_TRUE(Game().IsNewRecord());
     EXPECT_DOUBLE_EQ(Progress().MaxHeight, 6.0);
+}
+
+// Giving up skips the game over, which is what saves; a record set before it must still
+// reach the file.
+TEST_F(GameManagerTest, ARecordSetBeforeAGiveUpIsSaved) {
+    SkipTutorial();
+    Progress().MaxHeight = 2.0;
+    StartGame();
+    Tick(3);
+    Land();
+    Land();
+    ASSERT_TRUE(Game().IsNewRecord());
+    Game().IsNextGoLobby = true;
+    Tick(3);
+    EXPECT_EQ(Game().GetAppState(), AppState::Lobby);
+    const auto text = engine::Files::ReadAll(folder.File("save.json"));
+    ASSERT_TRUE(text.has_value());
+    const auto saved = game::GameProgressData::FromJsonText(*text);
+    ASSERT_TRUE(saved.Ok());
+    EXPECT_DOUBLE_EQ(saved.Value->MaxHeight, 4.0);
 }
 
 TEST_F(GameManagerTest, FirstDropMissesTheBase) {

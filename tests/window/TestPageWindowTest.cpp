@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "WindowGameSteps.h"
+
 #include "core/CoreManager.h"
 #include "devtools/PanelTest.h"
 #include "devtools/PanelTestPageConfig.h"
@@ -36,12 +38,13 @@ struct Pixel {
 // The test page as developers reach it: the desktop game in a real window, the test panel's
 // button clicked with the mouse, both pages looked at, the back button clicked. Frames are saved
 // under ui-frames/test-page/.
-class TestPageWindow : public ::testing::Test {
+class TestPageWindow : public ::testing::Test, protected testing_support::WindowGameSteps {
 protected:
     TestPageWindow() : platform(Settings()) {
         engine::GameDataStore::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
+        frames = std::filesystem::path("ui-frames") / "test-page";
         std::filesystem::create_directories(frames);
     }
     ~TestPageWindow() override {
@@ -57,47 +60,6 @@ protected:
         return settings;
     }
 
-    void Tick(int count = 1) {
-        for (int i = 0; i < count; ++i) engine->Tick();
-    }
-    bool TickUntil(const std::function<bool()>& condition, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (condition()) return true;
-            engine->Tick();
-        }
-        ADD_FAILURE() << "watchdog: condition not reached in " << maxFrames << " frames";
-        return false;
-    }
-
-    // Lets the window pop in, then keeps and saves the next frame.
-    void Shoot(const std::string& name) {
-        Tick(20);
-        shotPath = (frames / (name + ".png")).string();
-        Tick(2);
-        EXPECT_TRUE(std::filesystem::exists(frames / (name + ".png"))) << name;
-    }
-
-    void Push(Uint32 type, glm::vec2 screen) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(screen.x);
-        event.button.y = engine::Screen::Height() - 1 - static_cast<int>(screen.y);
-        SDL_PushEvent(&event);
-    }
-    static glm::vec2 CentreOf(engine::GameObject& element) {
-        const auto corners = engine::EnsureRectTransform(element).GetWorldCorners();
-        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-    }
-    void Click(engine::GameObject& root, const std::string& path) {
-        engine::GameObject* element = root.FindChild(path);
-        ASSERT_NE(element, nullptr) << path;
-        const glm::vec2 at = CentreOf(*element);
-        Push(SDL_MOUSEBUTTONDOWN, at);
-        Tick();
-        Push(SDL_MOUSEBUTTONUP, at);
-        Tick();
-    }
     // The colour drawn at a screen point (origin bottom left) in the last kept frame.
     Pixel At(glm::vec2 screen) const {
         const int x = static_cast<int>(screen.x);
@@ -108,9 +70,6 @@ protected:
 
     testing_support::TempFolder folder;
     engine::SdlPlatform platform;
-    std::unique_ptr<engine::Engine> engine;
-    std::filesystem::path frames = std::filesystem::path("ui-frames") / "test-page";
-    std::string shotPath;
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
 };
@@ -122,22 +81,14 @@ TEST_F(TestPageWindow, OpensFromTheTestPanelShowsBothPagesAndClosesWithBack) {
         width = painter.Width();
         height = painter.Height();
         pixels = painter.ReadPixels();
-        if (shotPath.empty()) return;
-        painter.SavePng(shotPath);
-        shotPath.clear();
+        if (pendingShot.empty()) return;
+        painter.SavePng(pendingShot);
+        pendingShot.clear();
     });
     engine::Application::SetVersion("1.0.3");
     game::GameScenes::RegisterAll();
     engine::SceneManager::LoadScene(game::GameScenes::Logo);
-    ASSERT_TRUE(TickUntil([] {
-        auto* core = game::CoreManager::Instance();
-        auto* lobby = engine::FindObjectOfType<game::PanelLobbyMain>();
-        // The loading panel fades out over the lobby and takes the pointer until it has gone.
-        auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
-        engine::GameObject* panel = loading ? loading->GetGameObject().FindChild("Panel") : nullptr;
-        return core && !core->IsLoadingProcess() && lobby && lobby->GetGameObject().ActiveInHierarchy() &&
-               (!panel || !panel->ActiveSelf());
-    }));
+    ASSERT_TRUE(TickUntilLobbyTakesTaps());
     auto* panel = engine::FindObjectOfType<game::PanelTest>();
     ASSERT_NE(panel, nullptr) << "the desktop build carries the test panel";
     Shoot("01-lobby-with-test-panel");

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "WindowGameSteps.h"
+
 #include "core/CoreManager.h"
 #include "engine/Engine.h"
 #include "engine/gamedata/GameDataStore.h"
@@ -48,7 +50,7 @@ struct Road {
 // The player's whole road in a real window, with real mouse clicks and the Escape key: the
 // lobby, a game with its tutorial and pause, a miss and the result, back to the lobby, the
 // energy window, more games and a popup. A frame of each screen is saved under ui-frames/.
-class UiRoad : public ::testing::TestWithParam<Road> {
+class UiRoad : public ::testing::TestWithParam<Road>, protected testing_support::WindowGameSteps {
 protected:
     UiRoad() : platform(Settings()) {
         engine::GameDataStore::ResetForTests();
@@ -72,61 +74,6 @@ protected:
         return settings;
     }
 
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine->Tick();
-    }
-    bool TickUntil(const std::function<bool()>& condition, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (condition()) return true;
-            engine->Tick();
-        }
-        ADD_FAILURE() << "watchdog: condition not reached in " << maxFrames << " frames";
-        return false;
-    }
-
-    // Saves the next drawn frame, after the screen has settled (window pop-ins are 0.2 s).
-    void Shoot(const std::string& name) {
-        Tick(20);
-        pendingShot = (frames / (name + ".png")).string();
-        const std::string path = pendingShot;
-        Tick(2);
-        EXPECT_TRUE(std::filesystem::exists(path)) << path;
-    }
-
-    void Push(Uint32 type, glm::vec2 screen) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(screen.x);
-        event.button.y = engine::Screen::Height() - 1 - static_cast<int>(screen.y);
-        SDL_PushEvent(&event);
-    }
-    void ClickAt(glm::vec2 screen) {
-        SDL_Event move{};
-        move.type = SDL_MOUSEMOTION;
-        move.motion.x = static_cast<int>(screen.x);
-        move.motion.y = engine::Screen::Height() - 1 - static_cast<int>(screen.y);
-        SDL_PushEvent(&move);
-        Push(SDL_MOUSEBUTTONDOWN, screen);
-        Tick();
-        Push(SDL_MOUSEBUTTONUP, screen);
-        Tick();
-    }
-    void Click(engine::Component& of, const std::string& path) {
-        engine::GameObject* element = of.GetGameObject().FindChild(path);
-        ASSERT_NE(element, nullptr) << path;
-        const auto corners = engine::EnsureRectTransform(*element).GetWorldCorners();
-        ClickAt((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
-    }
-    void Escape() {
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.keysym.sym = SDLK_ESCAPE;
-        key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        SDL_PushEvent(&key);
-        Tick(2);
-    }
-
     template <typename T>
     static T* Open() {
         for (auto* window : game::CommonWindowManager::Instance()->OpenedWindows())
@@ -138,9 +85,6 @@ protected:
 
     testing_support::TempFolder folder;
     engine::SdlPlatform platform;
-    std::unique_ptr<engine::Engine> engine;
-    std::filesystem::path frames;
-    std::string pendingShot;
 };
 
 TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
@@ -153,17 +97,7 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     });
     game::GameScenes::RegisterAll();
     engine::SceneManager::LoadScene(game::GameScenes::Logo);
-    ASSERT_TRUE(TickUntil([] {
-        auto* core = game::CoreManager::Instance();
-        auto* lobby = engine::FindObjectOfType<game::PanelLobbyMain>();
-        return core && !core->IsLoadingProcess() && lobby && lobby->GetGameObject().ActiveInHierarchy();
-    }));
-    // The loading panel takes every tap until it has faded out.
-    ASSERT_TRUE(TickUntil([] {
-        auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
-        engine::GameObject* panel = loading ? loading->GetGameObject().FindChild("Panel") : nullptr;
-        return !panel || !panel->ActiveSelf();
-    }));
+    ASSERT_TRUE(TickUntilLobbyTakesTaps());
     Shoot("01-lobby");
 
     // Start: a heart is spent and the first game opens with its tutorial.

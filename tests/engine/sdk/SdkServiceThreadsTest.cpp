@@ -126,7 +126,9 @@ TEST_F(SdkServiceThreads, LeaderboardKeepsTheBestReportInItsFileAndMarksThePlaye
     const auto& entries = board.Shown[0].second;
     int players = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (i > 0) EXPECT_GE(entries[i - 1].Score, entries[i].Score) << "best first";
+        if (i > 0) {
+            EXPECT_GE(entries[i - 1].Score, entries[i].Score) << "best first";
+        }
         if (entries[i].IsLocalPlayer) {
             ++players;
             EXPECT_EQ(entries[i].Score, 52);
