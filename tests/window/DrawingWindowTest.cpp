@@ -178,4 +178,44 @@ TEST_F(DrawingWindow, AResizeRelaysAndRerasterisesOnce) {
     EXPECT_EQ(painter->Uploads(), uploads + 2);
 }
 
+// A draw that lands wholly outside the window makes no pixels and rasterises nothing; one that
+// reaches in, by its edge or by turning about its pivot, is drawn.
+TEST_F(DrawingWindow, OnlyDrawsThatReachTheWindowRasteriseTheirPicture) {
+    ASSERT_TRUE(platform.IsReady());
+    engine::Engine engine(platform);
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                            R"(<rect width="100" height="100" fill="#e04040"/></svg>)";
+    struct Case {
+        const char* What;
+        engine::ScreenRect Where; // from the window's size: x and y as multiples of it
+        float Rotation;
+        glm::vec2 Pivot;
+        int Rasters;
+    };
+    const Case cases[] = {
+        {"above the window", {0.0f, 1.0f, 100, 100}, 0.0f, {0.5f, 0.5f}, 0},
+        {"left of the window", {-1.0f, 0.0f, 100, 100}, 0.0f, {0.5f, 0.5f}, 0},
+        {"its edge inside", {0.0f, 1.0f, 100, 100}, 0.0f, {0.5f, 0.5f}, 1},
+        {"turned in about a pivot inside", {0.0f, 1.0f, 100, 100}, 1.2f, {0.5f, -0.5f}, 1},
+    };
+    for (const Case& c : cases) {
+        auto picture = engine::Texture::FromSvgText(c.What, svg);
+        ASSERT_NE(picture, nullptr);
+        engine.AddRenderPass([&, picture](engine::Painter& painter) {
+            engine::DrawRequest request;
+            request.Kind = engine::DrawKind::Picture;
+            request.Picture = picture.get();
+            const float w = static_cast<float>(painter.Width()), h = static_cast<float>(painter.Height());
+            request.Destination = {c.Where.X * w, c.Where.Y * h, c.Where.Width, c.Where.Height};
+            if (c.Rasters == 1 && c.Rotation == 0.0f) request.Destination.Y -= 10.0f;
+            request.Rotation = c.Rotation;
+            request.Pivot = c.Pivot;
+            request.Tint = engine::Color::FromBytes(255, 255, 255);
+            painter.Draw(request);
+        });
+        engine.Tick();
+        EXPECT_EQ(picture->RasterCount(), c.Rasters) << c.What;
+    }
+}
+
 } // namespace

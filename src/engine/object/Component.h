@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/object/Ref.h"
 #include "engine/time/Routine.h"
@@ -73,7 +74,25 @@ public:
 private:
     friend class GameObject;
     friend class ObjectRegistry;
+
+    // The frame passes a component takes part in: a type that keeps the base class's empty
+    // FixedUpdate, Update or LateUpdate is left out of that pass. Anything this cannot tell
+    // (an override it may not see) counts as an override.
+    enum Phase : unsigned char { FIXED_UPDATE = 1, UPDATE = 2, LATE_UPDATE = 4, ALL_PHASES = 7 };
+    template <typename T>
+    static constexpr unsigned char PhasesOf() {
+        unsigned char phases = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+            phases |= FIXED_UPDATE;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+            phases |= UPDATE;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+            phases |= LATE_UPDATE;
+        return phases;
+    }
+
     GameObject* _gameObject = nullptr;
+    unsigned char _phases = ALL_PHASES;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

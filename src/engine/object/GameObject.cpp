@@ -13,6 +13,7 @@ namespace engine {
 
 GameObject::GameObject(std::string name) : Name(std::move(name)) {
     auto transform = std::make_unique<Transform>();
+    transform->_phases = Component::PhasesOf<Transform>();
     _transform = transform.get();
     Attach(std::move(transform));
 }

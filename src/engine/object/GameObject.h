@@ -49,6 +49,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        component->_phases = Component::PhasesOf<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -99,6 +100,7 @@ public:
     T& ReplaceTransform() {
         auto transform = std::make_unique<T>();
         T& ref = *transform;
+        transform->_phases = Component::PhasesOf<T>();
         SwapTransform(std::move(transform));
         return ref;
     }

@@ -38,6 +38,11 @@ size_t ObjectRegistry::ComponentCount() const {
 
 void ObjectRegistry::Register(Component& component) {
     _components.push_back(MakeRef(component));
+    const Live live{&component, component.SharedToken()};
+    _unstarted.push_back(live);
+    if (component._phases & Component::FIXED_UPDATE) _fixedUpdates.push_back(live);
+    if (component._phases & Component::UPDATE) _updates.push_back(live);
+    if (component._phases & Component::LATE_UPDATE) _lateUpdates.push_back(live);
     if (IsBuilding()) {
         _pendingAwake.push_back(MakeRef(component));
         return;
@@ -141,35 +146,54 @@ void ObjectRegistry::QueueDestroy(Component& component) {
     _destroyComponents.push_back(MakeRef(component));
 }
 
+// Each pass walks the components that were there when it began, in creation order; those added
+// meanwhile are appended and first seen by the next pass.
 void ObjectRegistry::RunFixedUpdate() {
-    const size_t count = _components.size();
+    const size_t count = _fixedUpdates.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i].Get();
+        Component* c = _fixedUpdates[i].Get();
         if (c && c->_started && c->IsActiveAndEnabled()) Call(*c, &Component::FixedUpdate, "FixedUpdate");
     }
 }
 
 void ObjectRegistry::RunStartAndUpdate() {
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i].Get();
+    const size_t updates = _updates.size();
+    const size_t unstarted = _unstarted.size();
+    bool started = false;
+    for (size_t i = 0; i < unstarted; ++i) {
+        Component* c = _unstarted[i].Get();
         if (c && !c->_started && c->IsActiveAndEnabled()) {
             c->_started = true;
+            started = true;
             Call(*c, &Component::Start, "Start");
         }
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i].Get();
+    if (started)
+        std::erase_if(_unstarted, [](const Live& live) {
+            const Component* c = live.Get();
+            return !c || c->_started;
+        });
+    for (size_t i = 0; i < updates; ++i) {
+        Component* c = _updates[i].Get();
         if (c && c->_started && c->IsActiveAndEnabled()) Call(*c, &Component::Update, "Update");
     }
 }
 
 void ObjectRegistry::RunLateUpdate() {
-    const size_t count = _components.size();
+    const size_t count = _lateUpdates.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i].Get();
+        Component* c = _lateUpdates[i].Get();
         if (c && c->_started && c->IsActiveAndEnabled()) Call(*c, &Component::LateUpdate, "LateUpdate");
     }
+}
+
+void ObjectRegistry::PruneFrameLists() {
+    std::erase_if(_components, [](const Ref<Component>& r) { return r.Get() == nullptr; });
+    const auto dead = [](const Live& live) { return live.Get() == nullptr; };
+    std::erase_if(_unstarted, dead);
+    std::erase_if(_fixedUpdates, dead);
+    std::erase_if(_updates, dead);
+    std::erase_if(_lateUpdates, dead);
 }
 
 namespace {
@@ -279,10 +303,10 @@ void ObjectRegistry::FlushDestroyed() {
             FreeNow(std::move(owned));
         }
     }
-    // Most frames free nothing: the walk over every component is kept for those that do.
+    // Most frames free nothing: the walks over the lists are kept for those that do.
     if (!_pruneDue) return;
     _pruneDue = false;
-    std::erase_if(_components, [](const Ref<Component>& r) { return r.Get() == nullptr; });
+    PruneFrameLists();
 }
 
 } // namespace engine

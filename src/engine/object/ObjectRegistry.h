@@ -73,8 +73,23 @@ private:
     void ActivateRecursive(GameObject& object);
     void DeactivateRecursive(GameObject& object);
 
+    // An entry of the lists walked every frame: it shares the component's life token, so that
+    // telling whether the component still lives is a plain read.
+    struct Live {
+        Component* Target;
+        std::shared_ptr<LifeToken> Token;
+        Component* Get() const { return Token->Alive ? Target : nullptr; }
+    };
+    void PruneFrameLists();
+
     std::vector<Ref<Component>> _components;
-    // Something was freed since the list last dropped its empty entries.
+    // In creation order, like _components: those still waiting for Start, and those whose type
+    // has its own FixedUpdate, Update or LateUpdate.
+    std::vector<Live> _unstarted;
+    std::vector<Live> _fixedUpdates;
+    std::vector<Live> _updates;
+    std::vector<Live> _lateUpdates;
+    // Something was freed since the lists last dropped their empty entries.
     bool _pruneDue = false;
     std::vector<Ref<Component>> _pendingAwake;
     std::vector<Ref<GameObject>> _destroyObjects;

@@ -50,6 +50,8 @@ public:
     Lifetime& operator=(const Lifetime&) = delete;
 
     std::weak_ptr<LifeToken> Token() const { return _token; }
+    // Shared ownership of the token, for lists walked every frame: reading it takes no lock.
+    const std::shared_ptr<LifeToken>& SharedToken() const { return _token; }
 
 protected:
     void MarkFreed() { _token->Alive = false; }

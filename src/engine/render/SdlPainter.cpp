@@ -148,11 +148,30 @@ SDL_Texture* SdlPainter::GlowTexture() {
     return _glow;
 }
 
+namespace {
+// Nothing of the draw lands on the screen: its rectangle, turned about its pivot (taken as the
+// circle the turning can reach), lies wholly outside. Such a draw makes no pixels, and skipping
+// it spares rasterising a picture no one sees yet (the scenery above the view).
+bool OffScreen(const DrawRequest& request, int screenWidth, int screenHeight) {
+    const ScreenRect& dest = request.Destination;
+    float x0 = dest.X, x1 = dest.X + dest.Width, y0 = dest.Y, y1 = dest.Y + dest.Height;
+    if (request.Rotation != 0.0f) {
+        const float px = dest.X + request.Pivot.x * dest.Width, py = dest.Y + request.Pivot.y * dest.Height;
+        const float dx = std::max(std::abs(x0 - px), std::abs(x1 - px));
+        const float dy = std::max(std::abs(y0 - py), std::abs(y1 - py));
+        const float reach = std::sqrt(dx * dx + dy * dy);
+        x0 = px - reach, x1 = px + reach, y0 = py - reach, y1 = py + reach;
+    }
+    return x1 <= 0.0f || y1 <= 0.0f || x0 >= static_cast<float>(screenWidth) || y0 >= static_cast<float>(screenHeight);
+}
+} // namespace
+
 void SdlPainter::Draw(const DrawRequest& request) {
     const ScreenRect& dest = request.Destination;
     if (dest.Width <= 0.0f || dest.Height <= 0.0f || request.Tint.A <= 0.0f) return;
+    const int screenWidth = Width(), screenHeight = Height();
+    if (OffScreen(request, screenWidth, screenHeight)) return;
     ApplyClip(request);
-    const int screenHeight = Height();
 
     SDL_Texture* texture = nullptr;
     switch (request.Kind) {

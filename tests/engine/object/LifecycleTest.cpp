@@ -66,6 +66,34 @@ TEST_F(Lifecycle, FrameRunsPhasesInOrder) {
                                                "a.EndOfFrame"}));
 }
 
+// Each pass visits only the types with a callback of their own for it: the overrides may be
+// private, inherited from a middle class, or only some of the three, and creation order holds.
+class OnlyUpdate : public engine::Component {
+    void Update() override { calls.push_back("only.Update"); }
+};
+class Middle : public engine::Component {
+protected:
+    void LateUpdate() override { calls.push_back("middle.LateUpdate"); }
+    void FixedUpdate() override { calls.push_back("middle.FixedUpdate"); }
+};
+class FromMiddle : public Middle {};
+class Plain : public engine::Component {
+    void Start() override { calls.push_back("plain.Start"); }
+};
+
+TEST_F(Lifecycle, EveryPassReachesTheTypesWithTheirOwnCallbackInCreationOrder) {
+    auto& object = engine::CreateGameObject("A");
+    object.AddComponent<Plain>();
+    object.AddComponent<FromMiddle>();
+    object.AddComponent<Recorder>("a");
+    object.AddComponent<OnlyUpdate>();
+    Tick();
+    calls.clear();
+    Tick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"middle.FixedUpdate", "a.FixedUpdate", "a.Update", "only.Update",
+                                               "a.Routine", "middle.LateUpdate", "a.LateUpdate", "a.EndOfFrame"}));
+}
+
 TEST_F(Lifecycle, DeactivationDisablesAndDestroyIsDeferredToTheEndOfTheFrame) {
     auto& parent = engine::CreateGameObject("Parent");
     auto& child = engine::CreateGameObject("Child", &parent);
