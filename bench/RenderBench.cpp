@@ -17,6 +17,7 @@
 
 #include "bare/BareFrame.h"
 #include "engine/render/Painter.h"
+#include "support/NullPainter.h"
 #include "engine/render/RenderList.h"
 #include "game/GameManager.h"
 #include "support/FrameScript.h"
@@ -129,16 +130,7 @@ void BM_RenderPlayFrameEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderPlayFrameEngine)->Unit(benchmark::kMicrosecond);
 
-// The engine's side alone: layout, collection and ordering of the same frame, painted by nobody.
-class NullPainter : public engine::Painter {
-public:
-    int Width() const override { return 720; }
-    int Height() const override { return 1280; }
-    void Clear(engine::Color) override {}
-    void FillRect(const engine::ScreenRect&, engine::Color) override {}
-    void Draw(const engine::DrawRequest& request) override { benchmark::DoNotOptimize(request.Order); }
-    std::vector<uint8_t> ReadPixels() override { return {}; }
-};
+using bench_support::NullPainter;
 
 void BM_RenderPlayFrameEngineUnpainted(benchmark::State& state) {
     PlayScene& scene = PlayScene::Get();

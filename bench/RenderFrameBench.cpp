@@ -19,6 +19,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "support/NullPainter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -38,16 +39,7 @@ std::atomic<long> g_allocations{0};
 
 namespace {
 
-// Paints nothing: what is measured is the engine's side of a frame.
-class NullPainter : public engine::Painter {
-public:
-    int Width() const override { return 720; }
-    int Height() const override { return 1280; }
-    void Clear(engine::Color) override {}
-    void FillRect(const engine::ScreenRect&, engine::Color) override {}
-    void Draw(const engine::DrawRequest& request) override { benchmark::DoNotOptimize(request.Order); }
-    std::vector<uint8_t> ReadPixels() override { return {}; }
-};
+using bench_support::NullPainter;
 
 class PaintingPlatform : public engine::HeadlessPlatform {
 public:

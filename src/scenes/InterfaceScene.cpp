@@ -52,11 +52,7 @@ using engine::TextAnchor;
 using glm::vec2;
 using Kind = UiKit::ButtonKind;
 
-constexpr vec2 CENTER = UiKit::CENTER;
-constexpr vec2 TOP = UiKit::TOP;
-constexpr vec2 BOTTOM = UiKit::BOTTOM;
-constexpr vec2 TOP_LEFT = UiKit::TOP_LEFT;
-constexpr vec2 TOP_RIGHT = UiKit::TOP_RIGHT;
+using namespace anchors;
 
 constexpr float PANEL_WIDTH = 600.0f;
 // Buttons at the bottom of a panel: secondary on the left, primary on the right.

@@ -29,11 +29,7 @@ using engine::TextAnchor;
 using glm::vec2;
 using Kind = UiKit::ButtonKind;
 
-constexpr vec2 CENTER = UiKit::CENTER;
-constexpr vec2 TOP = UiKit::TOP;
-constexpr vec2 BOTTOM = UiKit::BOTTOM;
-constexpr vec2 TOP_LEFT = UiKit::TOP_LEFT;
-constexpr vec2 TOP_RIGHT = UiKit::TOP_RIGHT;
+using namespace anchors;
 
 constexpr vec2 PANEL_SIZE{640.0f, 960.0f};
 constexpr vec2 PAGE_SIZE{600.0f, 680.0f};

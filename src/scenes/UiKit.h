@@ -17,16 +17,19 @@ class Text;
 
 namespace game {
 
+// Anchor points of a rectangle in its parent, for the screens' builders (`using namespace
+// anchors;`).
+namespace anchors {
+inline constexpr glm::vec2 CENTER{0.5f, 0.5f};
+inline constexpr glm::vec2 TOP{0.5f, 1.0f};
+inline constexpr glm::vec2 BOTTOM{0.5f, 0.0f};
+inline constexpr glm::vec2 TOP_LEFT{0.0f, 1.0f};
+inline constexpr glm::vec2 TOP_RIGHT{1.0f, 1.0f};
+} // namespace anchors
+
 // The building blocks of the interface's screens, drawn for the 720 x 1280 reference screen:
 // the palette, the type sizes and the pieces every screen is made of (panels, buttons, labels).
 struct UiKit {
-    // Anchor points of a rectangle in its parent.
-    static constexpr glm::vec2 CENTER{0.5f, 0.5f};
-    static constexpr glm::vec2 TOP{0.5f, 1.0f};
-    static constexpr glm::vec2 BOTTOM{0.5f, 0.0f};
-    static constexpr glm::vec2 TOP_LEFT{0.0f, 1.0f};
-    static constexpr glm::vec2 TOP_RIGHT{1.0f, 1.0f};
-
     static constexpr engine::Color CREAM = engine::Color::FromBytes(0xFF, 0xF6, 0xE5);
     static constexpr engine::Color BROWN = engine::Color::FromBytes(0x6B, 0x4A, 0x2F);
     static constexpr engine::Color TEXT_DARK = engine::Color::FromBytes(0x3A, 0x2A, 0x1E);

@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "FramePixels.h"
+
 #include "engine/Engine.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/CanvasScaler.h"
@@ -25,14 +27,8 @@
 
 namespace {
 
-struct Pixel {
-    uint8_t R, G, B;
-};
-
-Pixel At(const std::vector<uint8_t>& rgba, int width, int height, int x, int y) {
-    const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2]};
-}
+using testing_support::At;
+using testing_support::Pixel;
 
 class DrawingWindow : public ::testing::Test {
 protected:

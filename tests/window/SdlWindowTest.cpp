@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "FramePixels.h"
+
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -12,16 +14,8 @@
 
 namespace {
 
-struct Pixel {
-    uint8_t R, G, B;
-    bool operator==(const Pixel&) const = default;
-};
-
-// x and y in screen pixels from the bottom left, as the renderer draws.
-Pixel At(const std::vector<uint8_t>& rgba, int width, int height, int x, int y) {
-    const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2]};
-}
+using testing_support::At;
+using testing_support::Pixel;
 
 class SdlWindow : public ::testing::Test {
 protected:

@@ -148,16 +148,18 @@ void ObjectRegistry::QueueDestroy(Component& component) {
 
 // Each pass walks the components that were there when it began, in creation order; those added
 // meanwhile are appended and first seen by the next pass.
-void ObjectRegistry::RunFixedUpdate() {
-    const size_t count = _fixedUpdates.size();
+void ObjectRegistry::RunPass(const std::vector<Live>& list, void (Component::*callback)(), const char* name) {
+    // By index, over the entries there at the start: a callback may append to the list.
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _fixedUpdates[i].Get();
-        if (c && c->_started && c->IsActiveAndEnabled()) Call(*c, &Component::FixedUpdate, "FixedUpdate");
+        Component* c = list[i].Get();
+        if (c && c->_started && c->IsActiveAndEnabled()) Call(*c, callback, name);
     }
 }
 
+void ObjectRegistry::RunFixedUpdate() { RunPass(_fixedUpdates, &Component::FixedUpdate, "FixedUpdate"); }
+
 void ObjectRegistry::RunStartAndUpdate() {
-    const size_t updates = _updates.size();
     const size_t unstarted = _unstarted.size();
     bool started = false;
     for (size_t i = 0; i < unstarted; ++i) {
@@ -173,19 +175,10 @@ void ObjectRegistry::RunStartAndUpdate() {
             const Component* c = live.Get();
             return !c || c->_started;
         });
-    for (size_t i = 0; i < updates; ++i) {
-        Component* c = _updates[i].Get();
-        if (c && c->_started && c->IsActiveAndEnabled()) Call(*c, &Component::Update, "Update");
-    }
+    RunPass(_updates, &Component::Update, "Update");
 }
 
-void ObjectRegistry::RunLateUpdate() {
-    const size_t count = _lateUpdates.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _lateUpdates[i].Get();
-        if (c && c->_started && c->IsActiveAndEnabled()) Call(*c, &Component::LateUpdate, "LateUpdate");
-    }
-}
+void ObjectRegistry::RunLateUpdate() { RunPass(_lateUpdates, &Component::LateUpdate, "LateUpdate"); }
 
 void ObjectRegistry::PruneFrameLists() {
     std::erase_if(_components, [](const Ref<Component>& r) { return r.Get() == nullptr; });

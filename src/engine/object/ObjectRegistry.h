@@ -81,6 +81,9 @@ private:
         Component* Get() const { return Token->Alive ? Target : nullptr; }
     };
     void PruneFrameLists();
+    // Calls one frame callback of every started, active and enabled component of the list as it
+    // stood when the pass began.
+    static void RunPass(const std::vector<Live>& list, void (Component::*callback)(), const char* name);
 
     std::vector<Ref<Component>> _components;
     // In creation order, like _components: those still waiting for Start, and those whose type

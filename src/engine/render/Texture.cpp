@@ -3,14 +3,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
+#include <optional>
 #include <unordered_map>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/io/Files.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -122,14 +122,16 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     texture->_path = file;
     texture->_id = NextId();
     if (EndsWith(path, ".svg")) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
+        std::optional<std::string> text;
+        try {
+            text = Files::ReadAll(file);
+        } catch (const FileError&) {
+        }
+        if (!text) {
             Log::Warning("Picture '" + path + "' not found");
             return nullptr;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        texture->_svgText = text.str();
+        texture->_svgText = std::move(*text);
         texture->_format = PictureFormat::Svg;
         if (!SvgSize(texture->_svgText, texture->_width, texture->_height)) {
             Log::Warning("Picture '" + path + "' is not an SVG with a size");
