@@ -92,7 +92,12 @@ void GamesService::ReportScore(int64_t score, const std::string& leaderboardId, 
         nlohmann::ordered_json boards = ReadBoards();
         bool found = false;
         const int64_t best = StoredBest(boards, leaderboardId, found);
-        if (!found || score > best) boards[leaderboardId]["best"] = score;
+        if (!found || score > best) {
+            // A board that is not an object holds no best of ours: it starts anew.
+            nlohmann::ordered_json& board = boards[leaderboardId];
+            if (!board.is_object()) board = nlohmann::ordered_json::object();
+            board["best"] = score;
+        }
         try {
             Files::WriteAll(LeaderboardsPath(), boards.dump(2));
             ok = true;

@@ -145,6 +145,8 @@ TEST_F(SdkServiceThreads, AnUnreadableLeaderboardFileStartsAnewAndAFailedWriteRe
     const std::string unreadable[] = {
         "[[[not json",
         R"({"other": )" + std::string(90'000, '[') + std::string(90'000, ']') + "}",
+        // A board that is no object could not take a best.
+        R"({"best_height": [1, {"best": 3}]})",
     };
     for (const std::string& text : unreadable) {
         SCOPED_TRACE(text.substr(0, 20));
