@@ -1,20 +1,49 @@
 // The bare SDL program: opens a window of the frame script's size with the renderer the game
 // asks for, loads the script's pictures and texts and draws the frame again and again. It prints
 // the time of a frame, the renderer's name and the process's peak memory, as key=value lines, for
-// scripts/bench to set beside the game's.
+// scripts/bench to set beside the game's. It also prints what SDL's own set-up costs the main
+// thread: from the process's start to a first presented frame that draws a texture (libraries
+// loaded, SDL started, window and renderer made, the renderer's first drawing), which any
+// program that shows a picture with SDL pays before its own work.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include "bare/BareFrame.h"
 
+namespace {
+
+double MainThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// One small texture drawn and presented: the renderer's first frame, with whatever it sets up then.
+void PresentFirstFrame(SDL_Renderer* renderer) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 16, 16);
+    if (texture) {
+        static Uint32 pixels[16 * 16];
+        SDL_UpdateTexture(texture, nullptr, pixels, 16 * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderClear(renderer);
+    if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    const double atMain = MainThreadCpuMs();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s FRAME_SCRIPT [FRAMES]\n", argv[0]);
         return 2;
@@ -33,6 +62,8 @@ int main(int argc, char** argv) {
         if (!renderer) {
             std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
         } else {
+            PresentFirstFrame(renderer);
+            const double setUp = MainThreadCpuMs();
             bare::BareFrame frame(renderer);
             if (!frame.Load(argv[1])) {
                 std::fprintf(stderr, "%s\n", frame.Error.c_str());
@@ -54,6 +85,7 @@ int main(int argc, char** argv) {
                 std::printf("renderer=%s\nitems=%zu\ntextures=%zu\nframes=%d\nframe_us=%.1f\npeak_rss_kb=%ld\n",
                             info.name, frame.ItemCount(), frame.TextureCount(), frames,
                             frames > 0 ? seconds / frames * 1e6 : 0.0, usage.ru_maxrss);
+                std::printf("main_cpu_to_main_ms=%.1f\nmain_cpu_setup_ms=%.1f\n", atMain, setUp);
                 status = 0;
             }
             SDL_DestroyRenderer(renderer);

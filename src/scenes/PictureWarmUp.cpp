@@ -31,7 +31,7 @@ void PictureWarmUp::Update() {
         const glm::vec3 corner = camera->WorldToScreenPoint(glm::vec3(_worldSize, 0.0f));
         const int width = static_cast<int>(std::lround(std::fabs(corner.x - origin.x)));
         const int height = static_cast<int>(std::lround(std::fabs(corner.y - origin.y)));
-        picture->GetTexture()->Raster(width, height);
+        picture->GetTexture()->Prepare(width, height);
     }
     if (IsDone()) SetEnabled(false);
 }

@@ -10,12 +10,13 @@
 
 namespace game {
 
-// Rasterises large world pictures ahead of their first showing, one per frame, at the size the
-// main camera will draw them, so that a picture coming into view later (a new background as
-// the tower grows) costs no frame of its own. It begins once the start-up has finished loading and
-// switches itself off when done.
+// Has large world pictures rasterised ahead of their first showing, at the size the main camera
+// will draw them, so that a picture coming into view later (a new background as the tower grows)
+// costs no frame of its own. The rasterising runs on the pictures' worker threads; one picture is
+// asked for per frame, so the workers stay free for what the screens draw. It begins once the
+// start-up has finished loading and switches itself off when done.
 //
-// Update rasterises at most one picture; nothing else changes.
+// Update asks for at most one picture; nothing else changes.
 class PictureWarmUp : public engine::Component {
 public:
     // The pictures and the world size every one of them is drawn at.

@@ -61,6 +61,9 @@ public:
     virtual void Clear(Color color) = 0;
     virtual void FillRect(const ScreenRect& rect, Color color) = 0;
     virtual void Draw(const DrawRequest& request) = 0;
+    // Told a frame's requests before they are painted, so that it can get what they need ready
+    // at once (the SDL painter starts rasterising every new picture size side by side).
+    virtual void PrepareFrame(const std::vector<DrawRequest>& requests) { (void)requests; }
     // The drawn frame as RGBA bytes, top row first (window tests read it back). Empty when the
     // painter keeps no pixels.
     virtual std::vector<uint8_t> ReadPixels() = 0;

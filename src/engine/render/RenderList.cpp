@@ -239,6 +239,7 @@ void RenderList::Collect() {
 
 void RenderList::Render(Painter& painter, Color clearColor) {
     Collect();
+    painter.PrepareFrame(_requests);
     painter.Clear(clearColor);
     for (const DrawRequest& request : _requests) painter.Draw(request);
 }

@@ -164,13 +164,41 @@ bool OffScreen(const DrawRequest& request, int screenWidth, int screenHeight) {
     }
     return x1 <= 0.0f || y1 <= 0.0f || x0 >= static_cast<float>(screenWidth) || y0 >= static_cast<float>(screenHeight);
 }
+
+// The pixel size a picture draw rasterises the whole picture at: the destination over the part
+// of the picture it shows. False when the draw shows no picture.
+bool PicturePixelSize(const DrawRequest& request, int& width, int& height) {
+    if (!request.Picture) return false;
+    const float sw = std::abs(request.Source.Width), sh = std::abs(request.Source.Height);
+    if (sw <= 0.0f || sh <= 0.0f) return false;
+    width = static_cast<int>(std::lround(request.Destination.Width / sw));
+    height = static_cast<int>(std::lround(request.Destination.Height / sh));
+    return true;
+}
+
+bool Drawn(const DrawRequest& request, int screenWidth, int screenHeight) {
+    return request.Destination.Width > 0.0f && request.Destination.Height > 0.0f && request.Tint.A > 0.0f &&
+           !OffScreen(request, screenWidth, screenHeight);
+}
 } // namespace
+
+void SdlPainter::PrepareFrame(const std::vector<DrawRequest>& requests) {
+    const int screenWidth = Width(), screenHeight = Height();
+    for (const DrawRequest& request : requests) {
+        int width = 0, height = 0;
+        if (request.Kind != DrawKind::Picture || !Drawn(request, screenWidth, screenHeight) ||
+            !PicturePixelSize(request, width, height))
+            continue;
+        if (request.Picture->Format() == PictureFormat::Png) continue;
+        if (_cache.count(CacheKey{request.Picture->Id(), width, height})) continue;
+        request.Picture->Prepare(width, height);
+    }
+}
 
 void SdlPainter::Draw(const DrawRequest& request) {
     const ScreenRect& dest = request.Destination;
-    if (dest.Width <= 0.0f || dest.Height <= 0.0f || request.Tint.A <= 0.0f) return;
     const int screenWidth = Width(), screenHeight = Height();
-    if (OffScreen(request, screenWidth, screenHeight)) return;
+    if (!Drawn(request, screenWidth, screenHeight)) return;
     ApplyClip(request);
 
     SDL_Texture* texture = nullptr;
@@ -188,11 +216,9 @@ void SdlPainter::Draw(const DrawRequest& request) {
         texture = PictureTexture(*_white, 0, 0);
         break;
     case DrawKind::Picture: {
-        if (!request.Picture) return;
-        const float sw = std::abs(request.Source.Width), sh = std::abs(request.Source.Height);
-        if (sw <= 0.0f || sh <= 0.0f) return;
-        texture = PictureTexture(*request.Picture, static_cast<int>(std::lround(dest.Width / sw)),
-                                 static_cast<int>(std::lround(dest.Height / sh)));
+        int width = 0, height = 0;
+        if (!PicturePixelSize(request, width, height)) return;
+        texture = PictureTexture(*request.Picture, width, height);
         break;
     }
     case DrawKind::Text:

@@ -27,6 +27,7 @@ public:
     void Clear(Color color) override;
     void FillRect(const ScreenRect& rect, Color color) override;
     void Draw(const DrawRequest& request) override;
+    void PrepareFrame(const std::vector<DrawRequest>& requests) override;
     std::vector<uint8_t> ReadPixels() override;
     bool SavePng(const std::string& path) override;
     SDL_Renderer* Native() const { return _renderer; }

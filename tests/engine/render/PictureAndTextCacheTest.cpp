@@ -68,6 +68,41 @@ TEST_F(PictureAndTextCacheTest, PicturesRasteriseOncePerDrawnSize) {
     EXPECT_EQ(picture.RasterCount(), 2);
 }
 
+// A picture's own size comes from its root element: width and height in pixels, else the view
+// box; a stretched raster keeps the rest of the element and the drawing.
+TEST(PictureSize, ReadFromTheRootElement) {
+    struct Case {
+        const char* Root;
+        int Width, Height; // 0: not a picture
+    } cases[] = {
+        {"<svg width=\"120\" height=\"80\">", 120, 80},
+        {"<svg width='120px' height = '80.4px' >", 120, 80},
+        {"<svg\n  viewBox=\"0 0 64,32\">", 64, 32},
+        {"<svg width=\"10em\" height=\"5em\" viewBox=\"-5 -5 30 15\">", 30, 15},
+        {"<svg stroke-width=\"3\" viewBox=\"0 0 50 40\" data-height=\"9\">", 50, 40},
+        {"<svg width=\"20\">", 0, 0},
+        {"<svg viewBox=\"0 0 wide tall\">", 0, 0},
+        {"<rect width=\"10\" height=\"10\">", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string svg = std::string("<?xml version=\"1.0\"?>") + c.Root +
+                                "<rect width=\"100%\" height=\"100%\" fill=\"#123456\"/></svg>";
+        auto picture = engine::Texture::FromSvgText("case", svg);
+        if (c.Width == 0) {
+            EXPECT_EQ(picture, nullptr) << c.Root;
+            continue;
+        }
+        ASSERT_NE(picture, nullptr) << c.Root;
+        EXPECT_EQ(picture->Width(), c.Width) << c.Root;
+        EXPECT_EQ(picture->Height(), c.Height) << c.Root;
+        SDL_Surface* pixels = picture->Raster(30, 90);
+        ASSERT_NE(pixels, nullptr) << c.Root;
+        const auto* corner = static_cast<const uint8_t*>(pixels->pixels) + 88 * pixels->pitch + 28 * 4;
+        EXPECT_EQ(corner[0], 0x12) << c.Root;
+        EXPECT_EQ(corner[3], 255) << c.Root;
+    }
+}
+
 // A bitmap is decoded once when loaded and drawn at any size from those pixels; the same path
 // gives the same picture while it is held; a missing file gives none.
 TEST_F(PictureAndTextCacheTest, PngPicturesDecodeOnceAndLoadsAreShared) {
