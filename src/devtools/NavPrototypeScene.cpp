@@ -30,24 +30,6 @@ namespace game {
 
 namespace {
 
-engine::GameObject& Box(engine::GameObject& parent, const std::string& name, glm::vec3 min, glm::vec3 max) {
-    engine::GameObject& object = engine::CreateGameObject(name, &parent);
-    object.GetTransform().SetPosition((min + max) * 0.5f);
-    object.AddComponent<engine::BoxCollider>().Size = max - min;
-    return object;
-}
-
-void Link(engine::GameObject& parent, const std::string& name, glm::vec3 start, glm::vec3 end) {
-    engine::GameObject& object = engine::CreateGameObject(name, &parent);
-    engine::GameObject& a = engine::CreateGameObject("Start", &object);
-    a.GetTransform().SetPosition(start);
-    engine::GameObject& b = engine::CreateGameObject("End", &object);
-    b.GetTransform().SetPosition(end);
-    auto& link = object.AddComponent<engine::OffMeshLink>();
-    link.StartTransform = engine::MakeRef(a.GetTransform());
-    link.EndTransform = engine::MakeRef(b.GetTransform());
-}
-
 // The character's state machine: idle and walk by "IsWalking", and the link poses by trigger.
 std::shared_ptr<engine::AnimatorController> CharacterController() {
     auto controller = std::make_shared<engine::AnimatorController>();
@@ -69,6 +51,23 @@ std::shared_ptr<engine::AnimatorController> CharacterController() {
 
 } // namespace
 
+void NavPrototypeScene::AddBlock(engine::GameObject& parent, const std::string& name, glm::vec3 min, glm::vec3 max) {
+    engine::GameObject& object = engine::CreateGameObject(name, &parent);
+    object.GetTransform().SetPosition((min + max) * 0.5f);
+    object.AddComponent<engine::BoxCollider>().Size = max - min;
+}
+
+void NavPrototypeScene::AddLink(engine::GameObject& parent, const std::string& name, glm::vec3 start, glm::vec3 end) {
+    engine::GameObject& object = engine::CreateGameObject(name, &parent);
+    engine::GameObject& a = engine::CreateGameObject("Start", &object);
+    a.GetTransform().SetPosition(start);
+    engine::GameObject& b = engine::CreateGameObject("End", &object);
+    b.GetTransform().SetPosition(end);
+    auto& link = object.AddComponent<engine::OffMeshLink>();
+    link.StartTransform = engine::MakeRef(a.GetTransform());
+    link.EndTransform = engine::MakeRef(b.GetTransform());
+}
+
 void NavPrototypeScene::Register() { engine::SceneManager::RegisterScene(NAME, &NavPrototypeScene::Build); }
 
 void NavPrototypeScene::Build(engine::Scene& scene) {
@@ -83,11 +82,11 @@ void NavPrototypeScene::Build(engine::Scene& scene) {
 
     // Two fields of ground, south and north, with a gap between them that only the links cross.
     engine::GameObject& ground = scene.CreateGameObject("Ground");
-    Box(ground, "South", {-4.5f, -0.5f, -8.0f}, {4.5f, 0.0f, -1.0f});
-    Box(ground, "North", {-4.5f, -0.5f, 1.0f}, {4.5f, 0.0f, 8.0f});
-    Box(ground, "Wall", {-3.5f, 0.0f, -5.4f}, {1.5f, 2.5f, -4.6f});
-    Link(ground, "Jump West", {-2.5f, 0.0f, -1.5f}, {-2.5f, 0.0f, 1.5f});
-    Link(ground, "Jump East", {2.5f, 0.0f, -1.5f}, {2.5f, 0.0f, 1.5f});
+    AddBlock(ground, "South", {-4.5f, -0.5f, -8.0f}, {4.5f, 0.0f, -1.0f});
+    AddBlock(ground, "North", {-4.5f, -0.5f, 1.0f}, {4.5f, 0.0f, 8.0f});
+    AddBlock(ground, "Wall", {-3.5f, 0.0f, -5.4f}, {1.5f, 2.5f, -4.6f});
+    AddLink(ground, "Jump West", {-2.5f, 0.0f, -1.5f}, {-2.5f, 0.0f, 1.5f});
+    AddLink(ground, "Jump East", {2.5f, 0.0f, -1.5f}, {2.5f, 0.0f, 1.5f});
     ground.AddComponent<engine::NavMeshSurface>();
 
     // Water ground lies flat on the north field; it is no part of the baked ground.

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+
+#include <glm/vec3.hpp>
+
 namespace engine {
+class GameObject;
 class Scene;
 }
 
@@ -18,6 +23,12 @@ public:
 
     static void Register();
     static void Build(engine::Scene& scene);
+
+    // The pieces the scene is made of, for tests to build their own grounds with.
+    // A block of ground (or a wall) filling the box from min to max, under the parent.
+    static void AddBlock(engine::GameObject& parent, const std::string& name, glm::vec3 min, glm::vec3 max);
+    // An off-mesh link from start to end, its two ends as children named "Start" and "End".
+    static void AddLink(engine::GameObject& parent, const std::string& name, glm::vec3 start, glm::vec3 end);
 };
 
 } // namespace game

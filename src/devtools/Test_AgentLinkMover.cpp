@@ -64,21 +64,15 @@ engine::Routine Test_AgentLinkMover::NormalSpeed(engine::Ref<engine::NavMeshAgen
 }
 
 engine::Routine Test_AgentLinkMover::Parabola(engine::Ref<engine::NavMeshAgent> agent, float height, float duration) {
-    engine::Transform& transform = GetTransform();
-    const engine::NavMeshAgent* a = agent.Get();
-    if (!a) co_return;
-    const glm::vec3 start = transform.Position();
-    const glm::vec3 end = EndPoint(*a);
-    float t = 0.0f;
-    do {
-        const float y = (t - t * t) * height * 4.0f;
-        transform.SetPosition(start + (end - start) * std::clamp(t, 0.0f, 1.0f) + y * UP);
-        t += engine::Time::DeltaTime() / duration;
-        co_await engine::NextFrame{};
-    } while (t < 1.0f);
+    return Arc(agent, duration, [height](float t) { return (t - t * t) * height * 4.0f; });
 }
 
 engine::Routine Test_AgentLinkMover::Curve(engine::Ref<engine::NavMeshAgent> agent, float duration) {
+    return Arc(agent, duration, [this](float t) { return m_Curve.Evaluate(t); });
+}
+
+engine::Routine Test_AgentLinkMover::Arc(engine::Ref<engine::NavMeshAgent> agent, float duration,
+                                         std::function<float(float)> lift) {
     engine::Transform& transform = GetTransform();
     const engine::NavMeshAgent* a = agent.Get();
     if (!a) co_return;
@@ -86,8 +80,7 @@ engine::Routine Test_AgentLinkMover::Curve(engine::Ref<engine::NavMeshAgent> age
     const glm::vec3 end = EndPoint(*a);
     float t = 0.0f;
     do {
-        const float y = m_Curve.Evaluate(t);
-        transform.SetPosition(start + (end - start) * std::clamp(t, 0.0f, 1.0f) + y * UP);
+        transform.SetPosition(start + (end - start) * std::clamp(t, 0.0f, 1.0f) + lift(t) * UP);
         t += engine::Time::DeltaTime() / duration;
         co_await engine::NextFrame{};
     } while (t < 1.0f);

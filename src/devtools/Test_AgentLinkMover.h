@@ -51,6 +51,9 @@ private:
     engine::Routine NormalSpeed(engine::Ref<engine::NavMeshAgent> agent);
     engine::Routine Parabola(engine::Ref<engine::NavMeshAgent> agent, float height, float duration);
     engine::Routine Curve(engine::Ref<engine::NavMeshAgent> agent, float duration);
+    // From where the object stands to the link's far end over the duration, raised by lift(t) at
+    // each fraction t of the way.
+    engine::Routine Arc(engine::Ref<engine::NavMeshAgent> agent, float duration, std::function<float(float)> lift);
 };
 
 } // namespace game

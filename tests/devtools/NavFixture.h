@@ -6,15 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "devtools/NavPrototypeScene.h"
 #include "devtools/Test_PlayerMove.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/nav/OffMeshLink.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 
 namespace testing_support {
@@ -31,16 +30,9 @@ protected:
     NavTest() : EngineTest(1.0f / 64.0f) {
         game::Test_PlayerMove::IsWater = false;
         engine::GameObject& ground = engine::CreateGameObject("Ground");
-        AddBox(ground, {-3.0f, -0.5f, -6.0f}, {3.0f, 0.0f, -1.0f});
-        AddBox(ground, {-3.0f, -0.5f, 1.0f}, {3.0f, 0.0f, 6.0f});
-        engine::GameObject& link = engine::CreateGameObject("Link", &ground);
-        engine::GameObject& a = engine::CreateGameObject("Start", &link);
-        a.GetTransform().SetPosition(LINK_START);
-        engine::GameObject& b = engine::CreateGameObject("End", &link);
-        b.GetTransform().SetPosition(LINK_END);
-        auto& offMesh = link.AddComponent<engine::OffMeshLink>();
-        offMesh.StartTransform = engine::MakeRef(a.GetTransform());
-        offMesh.EndTransform = engine::MakeRef(b.GetTransform());
+        game::NavPrototypeScene::AddBlock(ground, "South", {-3.0f, -0.5f, -6.0f}, {3.0f, 0.0f, -1.0f});
+        game::NavPrototypeScene::AddBlock(ground, "North", {-3.0f, -0.5f, 1.0f}, {3.0f, 0.0f, 6.0f});
+        game::NavPrototypeScene::AddLink(ground, "Link", LINK_START, LINK_END);
         EXPECT_TRUE(ground.AddComponent<engine::NavMeshSurface>().BuildNavMesh());
 
         engine::GameObject& cameraObject = engine::CreateGameObject("Main Camera");
@@ -51,12 +43,6 @@ protected:
         camera->OrthographicSize = 9.0f;
     }
     ~NavTest() override { game::Test_PlayerMove::IsWater = false; }
-
-    static void AddBox(engine::GameObject& parent, glm::vec3 min, glm::vec3 max) {
-        engine::GameObject& box = engine::CreateGameObject("Box", &parent);
-        box.GetTransform().SetPosition((min + max) * 0.5f);
-        box.AddComponent<engine::BoxCollider>().Size = max - min;
-    }
 
     // A character on the south field with an agent (and nothing else yet).
     engine::GameObject& MakeCharacter(glm::vec3 ground = {0.0f, 0.0f, -3.0f}, float speed = 2.0f) {

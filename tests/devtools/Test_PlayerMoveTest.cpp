@@ -5,6 +5,7 @@
 #include "devtools/Test_AgentLinkMover.h"
 #include "devtools/Test_Ground1.h"
 #include "engine/nav/TriggerVolume.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FramePixels.h"
+#include "TestWindowSettings.h"
 
 #include "engine/Engine.h"
 #include "engine/gui/Canvas.h"
@@ -32,11 +33,7 @@ using testing_support::Pixel;
 
 class DrawingWindow : public ::testing::Test {
 protected:
-    static engine::SdlWindowSettings Settings() {
-        engine::SdlWindowSettings settings;
-        settings.VSync = false;
-        return settings;
-    }
+    static engine::SdlWindowSettings Settings() { return testing_support::TestWindowSettings(); }
     engine::SdlPlatform platform{Settings()};
 };
 

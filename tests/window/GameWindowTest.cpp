@@ -12,6 +12,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "TestWindowSettings.h"
+
 #include "core/CoreManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioPackage.h"
@@ -68,9 +70,7 @@ protected:
         // Set before the platform opens its audio device.
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", AudioFile().c_str(), 1);
-        engine::SdlWindowSettings settings;
-        settings.VSync = false;
-        return settings;
+        return testing_support::TestWindowSettings();
     }
 
     GameWindow() {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestWindowSettings.h"
+
 #include "engine/Engine.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/i18n/Localization.h"
@@ -28,11 +30,7 @@ struct Pixel {
 // window_frames/ in the test's working folder, to be looked at by eye as well.
 class LoadingScreensWindow : public ::testing::Test {
 protected:
-    static engine::SdlWindowSettings Settings() {
-        engine::SdlWindowSettings settings;
-        settings.VSync = false;
-        return settings;
-    }
+    static engine::SdlWindowSettings Settings() { return testing_support::TestWindowSettings(); }
 
     LoadingScreensWindow() {
         engine::Application::ResetForTests();

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "FramePixels.h"
+#include "TestWindowSettings.h"
+
 #include "devtools/NavPrototypeScene.h"
 #include "engine/Engine.h"
 #include "engine/object/SceneManager.h"
@@ -14,15 +17,11 @@
 
 namespace {
 
-struct Pixel {
-    uint8_t R, G, B;
-};
+using testing_support::Pixel;
 
 // The prototype scene in a real window: the ground green, the wall brown, the character red.
 TEST(NavPrototypeWindow, DrawsTheSceneFromAbove) {
-    engine::SdlWindowSettings settings;
-    settings.VSync = false;
-    engine::SdlPlatform platform(settings);
+    engine::SdlPlatform platform(testing_support::TestWindowSettings());
     ASSERT_TRUE(platform.IsReady());
     engine::Engine engine(platform);
     game::NavPrototypeScene::Register();
@@ -42,8 +41,7 @@ TEST(NavPrototypeWindow, DrawsTheSceneFromAbove) {
     ASSERT_NE(camera, nullptr);
     const auto at = [&](glm::vec3 world) {
         const glm::vec3 s = camera->WorldToScreenPoint(world);
-        const size_t i = (static_cast<size_t>(height - 1 - static_cast<int>(s.y)) * width + static_cast<int>(s.x)) * 4;
-        return Pixel{pixels[i], pixels[i + 1], pixels[i + 2]};
+        return testing_support::At(pixels, width, height, static_cast<int>(s.x), static_cast<int>(s.y));
     };
     const Pixel ground = at({3.5f, 0.0f, -2.0f});
     EXPECT_GT(ground.G, ground.R);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FramePixels.h"
+#include "TestWindowSettings.h"
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -19,11 +20,7 @@ using testing_support::Pixel;
 
 class SdlWindow : public ::testing::Test {
 protected:
-    static engine::SdlWindowSettings Settings() {
-        engine::SdlWindowSettings settings;
-        settings.VSync = false;
-        return settings;
-    }
+    static engine::SdlWindowSettings Settings() { return testing_support::TestWindowSettings(); }
     engine::SdlPlatform platform{Settings()};
 };
 

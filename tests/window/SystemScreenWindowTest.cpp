@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestWindowSettings.h"
+
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/SdlPlatform.h"
@@ -28,11 +30,7 @@ struct Frame {
 
 class SystemScreenWindow : public ::testing::Test {
 protected:
-    static engine::SdlWindowSettings Settings() {
-        engine::SdlWindowSettings settings;
-        settings.VSync = false;
-        return settings;
-    }
+    static engine::SdlWindowSettings Settings() { return testing_support::TestWindowSettings(); }
     // Draws a few frames and keeps the last, saved under the name for a person to look at.
     Frame Capture(engine::Engine& engine, const std::string& name) {
         Frame frame;

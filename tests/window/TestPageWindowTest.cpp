@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowGameSteps.h"
+#include "TestWindowSettings.h"
 
 #include "core/CoreManager.h"
 #include "devtools/PanelTest.h"
@@ -52,13 +53,7 @@ protected:
         engine::GameDataStore::ResetForTests();
     }
 
-    static engine::SdlWindowSettings Settings() {
-        engine::SdlWindowSettings settings;
-        settings.Width = 720;
-        settings.Height = 1280;
-        settings.VSync = false;
-        return settings;
-    }
+    static engine::SdlWindowSettings Settings() { return testing_support::TestWindowSettings(720, 1280); }
 
     // The colour drawn at a screen point (origin bottom left) in the last kept frame.
     Pixel At(glm::vec2 screen) const {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowGameSteps.h"
+#include "TestWindowSettings.h"
 
 #include "core/CoreManager.h"
 #include "engine/Engine.h"
@@ -67,11 +68,7 @@ protected:
     }
 
     static engine::SdlWindowSettings Settings() {
-        engine::SdlWindowSettings settings;
-        settings.Width = GetParam().Width;
-        settings.Height = GetParam().Height;
-        settings.VSync = false;
-        return settings;
+        return testing_support::TestWindowSettings(GetParam().Width, GetParam().Height);
     }
 
     template <typename T>
