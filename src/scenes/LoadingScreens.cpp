@@ -14,7 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Texture.h"
-#include "scenes/UiKit.h"
+#include "ui/UiKit.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/GuiInitialLoading.h"
 #include "ui/GuiLogo.h"

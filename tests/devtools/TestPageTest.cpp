@@ -22,7 +22,7 @@
 #include "engine/object/Find.h"
 #include "engine/system/Application.h"
 #include "game/GameFixture.h"
-#include "scenes/TestPageScene.h"
+#include "scenes/framework/TestPageScene.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/WindowPopupCommon.h"
 

@@ -27,7 +27,7 @@
 #include "engine/system/Application.h"
 #include "engine/time/Time.h"
 #include "scenes/GameScenes.h"
-#include "scenes/TestPageScene.h"
+#include "scenes/framework/TestPageScene.h"
 #include "ui/GuiInitialLoading.h"
 #include "ui/PanelLobbyMain.h"
 

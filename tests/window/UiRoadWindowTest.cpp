@@ -30,7 +30,7 @@
 #include "engine/sdk/RewardedAds.h"
 #include "engine/sdk/SystemScreen.h"
 #include "scenes/GameScenes.h"
-#include "scenes/TestPageScene.h"
+#include "scenes/framework/TestPageScene.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/GuiInitialLoading.h"
 #include "ui/GuiManager.h"

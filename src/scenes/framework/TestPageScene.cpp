@@ -1,4 +1,4 @@
-#include "scenes/TestPageScene.h"
+#include "scenes/framework/TestPageScene.h"
 
 #include <cstdlib>
 #include <string>
@@ -18,7 +18,7 @@
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
-#include "scenes/UiKit.h"
+#include "ui/UiKit.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/SafeArea.h"
 
