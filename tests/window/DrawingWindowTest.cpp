@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -209,6 +210,57 @@ TEST_F(DrawingWindow, OnlyDrawsThatReachTheWindowRasteriseTheirPicture) {
         engine.Tick();
         EXPECT_EQ(picture->RasterCount(), c.Rasters) << c.What;
     }
+}
+
+// A picture growing a step each frame (a window popping in) is drawn every frame, from the last
+// texture made while a worker makes the new size, and once it rests its own size is made and drawn:
+// the frame then matches the picture drawn at that size from the start.
+TEST_F(DrawingWindow, APictureThatGrowsIsDrawnThroughoutAndSharpWhereItRests) {
+    ASSERT_TRUE(platform.IsReady());
+    engine::Engine engine(platform);
+    engine.ClearColor = engine::Color::FromBytes(0, 0, 0);
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                            R"(<rect width="100" height="100" fill="#2060e0"/>)"
+                            R"(<circle cx="50" cy="50" r="30" fill="#f0c020"/></svg>)";
+    auto growing = engine::Texture::FromSvgText("growing", svg);
+    auto reference = engine::Texture::FromSvgText("reference", svg);
+    ASSERT_NE(growing, nullptr);
+    ASSERT_NE(reference, nullptr);
+    const engine::Texture* drawn = growing.get();
+    float side = 100.0f;
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    engine.AddRenderPass([&](engine::Painter& painter) {
+        engine::DrawRequest request;
+        request.Kind = engine::DrawKind::Picture;
+        request.Picture = drawn;
+        request.Destination = {20.0f, 20.0f, side, side};
+        request.Tint = engine::Color::FromBytes(255, 255, 255);
+        painter.PrepareFrame({request});
+        painter.Draw(request);
+        width = painter.Width();
+        height = painter.Height();
+        pixels = painter.ReadPixels();
+    });
+    engine.Tick();
+    for (int step = 1; step <= 12; ++step) {
+        side = 100.0f + 25.0f * static_cast<float>(step);
+        engine.Tick();
+        // The middle of the picture shows its circle, and its corner the square, at every step.
+        const int middle = 20 + static_cast<int>(side / 2.0f), corner = 20 + static_cast<int>(side * 0.05f);
+        EXPECT_EQ(At(pixels, width, height, middle, middle), (Pixel{240, 192, 32})) << "step " << step;
+        EXPECT_EQ(At(pixels, width, height, corner, corner), (Pixel{32, 96, 224})) << "step " << step;
+    }
+    // At rest: the workers make the final size; the frame after it is ready draws it.
+    const auto watchdog = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!growing->IsReady(400, 400) && std::chrono::steady_clock::now() < watchdog) engine.Tick();
+    ASSERT_TRUE(growing->IsReady(400, 400)) << "watchdog: the final size was never made";
+    engine.Tick();
+    engine.Tick();
+    const std::vector<uint8_t> rested = pixels;
+    drawn = reference.get();
+    engine.Tick();
+    EXPECT_EQ(rested, pixels) << "the picture at rest is drawn at its own size, as if it had never grown";
 }
 
 } // namespace

@@ -94,14 +94,14 @@ void SdlPainter::ApplyClip(const DrawRequest& request) {
     _clipped = true;
 }
 
-SDL_Texture* SdlPainter::PictureTexture(const Texture& picture, int width, int height) {
-    if (picture.Format() == PictureFormat::Png) width = height = 0;
-    const CacheKey key{picture.Id(), width, height};
-    if (auto it = _cache.find(key); it != _cache.end()) {
-        it->second.LastFrame = _frame;
-        return it->second.Native;
-    }
-    SDL_Surface* pixels = picture.Raster(width, height);
+bool SdlPainter::Resizing(const Motion& motion, const CacheKey& key) const {
+    const bool missedAnotherSizeLastFrame = motion.HasMiss && motion.MissFrame + 1 == _frame && !(motion.Missed == key);
+    const bool stoodInLastFrame = motion.HasStandIn && motion.StandInFrame + 1 >= _frame;
+    return missedAnotherSizeLastFrame || stoodInLastFrame;
+}
+
+SDL_Texture* SdlPainter::Upload(const Texture& picture, const CacheKey& key) {
+    SDL_Surface* pixels = picture.Raster(key.Width, key.Height);
     SDL_Texture* native = pixels ? SDL_CreateTextureFromSurface(_renderer, pixels) : nullptr;
     if (native) {
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
@@ -109,6 +109,41 @@ SDL_Texture* SdlPainter::PictureTexture(const Texture& picture, int width, int h
     }
     _cache.emplace(key, Cached{native, 0, _frame});
     return native;
+}
+
+SDL_Texture* SdlPainter::PictureTexture(const Texture& picture, int width, int height) {
+    if (picture.Format() == PictureFormat::Png) width = height = 0;
+    const CacheKey key{picture.Id(), width, height};
+    Motion& motion = _motion[picture.Id()];
+    if (auto it = _cache.find(key); it != _cache.end()) {
+        it->second.LastFrame = _frame;
+        motion.Drawn = key;
+        return it->second.Native;
+    }
+    // A size not made yet. Right after another new size (a window popping in, a picture
+    // growing), making each step on the spot would stall every frame of the change: the last
+    // texture is drawn scaled instead while a worker makes the new size, one size at a time, and
+    // the size the picture comes to rest at is made exactly and drawn once it is ready.
+    const bool resizing = Resizing(motion, key);
+    motion.Missed = key;
+    motion.MissFrame = _frame;
+    motion.HasMiss = true;
+    if (resizing && !picture.IsReady(width, height)) {
+        int madeWidth = 0, madeHeight = 0;
+        if (picture.FinishedSize(madeWidth, madeHeight)) {
+            const CacheKey made{picture.Id(), madeWidth, madeHeight};
+            if (!_cache.count(made) && Upload(picture, made)) motion.Drawn = made;
+        }
+        if (!picture.IsPreparing()) picture.Prepare(width, height);
+        if (auto standIn = _cache.find(motion.Drawn); standIn != _cache.end() && standIn->second.Native) {
+            standIn->second.LastFrame = _frame;
+            motion.StandInFrame = _frame;
+            motion.HasStandIn = true;
+            return standIn->second.Native;
+        }
+    }
+    motion.Drawn = key;
+    return Upload(picture, key);
 }
 
 SDL_Texture* SdlPainter::TextTexture(const TextImage& text) {
@@ -190,7 +225,12 @@ void SdlPainter::PrepareFrame(const std::vector<DrawRequest>& requests) {
             !PicturePixelSize(request, width, height))
             continue;
         if (request.Picture->Format() == PictureFormat::Png) continue;
-        if (_cache.count(CacheKey{request.Picture->Id(), width, height})) continue;
+        const CacheKey key{request.Picture->Id(), width, height};
+        if (_cache.count(key)) continue;
+        // A picture changing size keeps one size at a time on the workers (see PictureTexture).
+        if (auto motion = _motion.find(key.Id);
+            motion != _motion.end() && Resizing(motion->second, key) && request.Picture->IsPreparing())
+            continue;
         request.Picture->Prepare(width, height);
     }
 }
@@ -298,6 +338,9 @@ void SdlPainter::EndFrame() {
             ++it;
         }
     }
+    std::erase_if(_motion, [this](const auto& entry) {
+        return !_cache.count(entry.second.Drawn) && _frame - entry.second.MissFrame > UNUSED_FRAMES;
+    });
 }
 
 } // namespace engine

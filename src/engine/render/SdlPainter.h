@@ -55,13 +55,26 @@ private:
         uint64_t Version = 0;
         uint64_t LastFrame = 0;
     };
+    // How a picture was drawn lately: the texture it was last drawn from, its last size that had
+    // to be made (a miss), and the last frame it was drawn from another size's texture.
+    struct Motion {
+        CacheKey Drawn;
+        CacheKey Missed;
+        uint64_t MissFrame = 0;
+        uint64_t StandInFrame = 0;
+        bool HasMiss = false;
+        bool HasStandIn = false;
+    };
     SDL_Texture* PictureTexture(const Texture& picture, int width, int height);
+    SDL_Texture* Upload(const Texture& picture, const CacheKey& key);
+    bool Resizing(const Motion& motion, const CacheKey& key) const;
     SDL_Texture* TextTexture(const TextImage& text);
     SDL_Texture* GlowTexture();
     void ApplyClip(const DrawRequest& request);
 
     SDL_Renderer* _renderer;
     std::unordered_map<CacheKey, Cached, CacheKeyHash> _cache;
+    std::unordered_map<uint64_t, Motion> _motion;
     bool _clipped = false;
     SDL_Texture* _glow = nullptr;
     std::shared_ptr<Texture> _white;

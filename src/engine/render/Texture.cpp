@@ -232,6 +232,10 @@ public:
         _state = State::Done;
         _done.notify_all();
     }
+    bool Done() {
+        std::lock_guard lock(_mutex);
+        return _state == State::Done;
+    }
     // Runs the job here if it has not begun, else waits for it; then hands over its outcome (the
     // pixels, owned by the caller from then on, or null and why).
     SDL_Surface* Take(std::string& error) {
@@ -436,6 +440,28 @@ void Texture::Prepare(int width, int height) const {
     ++_rasterCount;
     ++TotalRasters();
     RasterWorkers::Get().Post(job);
+}
+
+bool Texture::IsReady(int width, int height) const {
+    if (_format == PictureFormat::Png || _failed) return true;
+    const SizeKey key(width, height);
+    if (_rasters.count(key)) return true;
+    const auto it = _pending.find(key);
+    return it != _pending.end() && it->second->Done();
+}
+
+bool Texture::IsPreparing() const {
+    return std::any_of(_pending.begin(), _pending.end(), [](const auto& entry) { return !entry.second->Done(); });
+}
+
+bool Texture::FinishedSize(int& width, int& height) const {
+    for (const auto& [key, job] : _pending)
+        if (job->Done()) {
+            width = key.first;
+            height = key.second;
+            return true;
+        }
+    return false;
 }
 
 SDL_Surface* Texture::Finish(SizeKey key, SDL_Surface* pixels, const std::string& error) const {

@@ -56,6 +56,12 @@ public:
     // Starts making the pixels at this size on a worker thread, so that a later Raster finds them
     // made. Nothing when they are kept or on their way, for a PNG, or for a picture that failed.
     void Prepare(int width, int height) const;
+    // Whether the pixels at this size are to be had without waiting: kept, or made by a worker.
+    bool IsReady(int width, int height) const;
+    // Whether a worker has yet to finish a size of this picture.
+    bool IsPreparing() const;
+    // A size a worker has finished and no one has taken yet; false when there is none.
+    bool FinishedSize(int& width, int& height) const;
     // How often pixels were made for this picture (rasterisations, counted when they begin, and
     // decodes).
     int RasterCount() const { return _rasterCount; }
