@@ -120,4 +120,38 @@ void Files::Rename(const std::string& from, const std::string& to) {
     if (error) Fail("cannot rename", from + " to " + to, error);
 }
 
+std::string Files::KeptAsidePath(const std::string& path, int index) {
+    return index == 0 ? path + ".bad" : path + ".bad." + std::to_string(index);
+}
+
+void Files::KeepAside(const std::string& path) {
+    // A slot is taken by anything there, a dangling link included, so nothing is renamed over.
+    const auto taken = [](const std::string& slot) {
+        std::error_code error;
+        return fs::exists(fs::symlink_status(slot, error));
+    };
+    // Shift the kept copies up to the first free slot only; when every slot is taken, the
+    // oldest makes room. Working from the oldest down, a failure part-way loses no copy.
+    int free = 0;
+    while (free < KeptAsideCopies && taken(KeptAsidePath(path, free))) ++free;
+    if (free == KeptAsideCopies) {
+        free = KeptAsideCopies - 1;
+        Delete(KeptAsidePath(path, free));
+    }
+    for (int slot = free; slot > 0; --slot) Rename(KeptAsidePath(path, slot - 1), KeptAsidePath(path, slot));
+    Rename(path, KeptAsidePath(path, 0));
+}
+
+void Files::DeleteKeptAside(const std::string& path) {
+    std::string failure;
+    for (int slot = 0; slot < KeptAsideCopies; ++slot) {
+        try {
+            Delete(KeptAsidePath(path, slot));
+        } catch (const FileError& e) {
+            if (failure.empty()) failure = e.what();
+        }
+    }
+    if (!failure.empty()) throw FileError(failure);
+}
+
 } // namespace engine

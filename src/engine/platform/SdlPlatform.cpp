@@ -5,6 +5,7 @@
 #include "engine/audio/AudioPackage.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/log/Log.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/SdlPainter.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ std::string PreferredLocale() {
 } // namespace
 
 SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VSync) {
+    // The engine takes SIGINT and SIGTERM itself, so that a quit by signal ends the run the
+    // ordinary way on the main thread (see QuitSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuitSignals::Install();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
         return;
@@ -81,6 +86,7 @@ SdlPlatform::~SdlPlatform() {
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
+    QuitSignals::Uninstall();
 }
 
 glm::vec2 SdlPlatform::ToScreen(int x, int y) const {
