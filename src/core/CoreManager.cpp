@@ -22,7 +22,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/gui/EventSystem.h"
-#include "scenes/InterfaceScene.h"
+#include "scenes/framework/InterfaceScene.h"
 #include "services/GameCenterManager.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/CommonWindowManager.h"
