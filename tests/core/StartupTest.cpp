@@ -408,6 +408,28 @@ TEST_F(StartupWithDamagedAssets, AnUnreadableServicesFileLeavesTheServicesOffAnd
     }
 }
 
+// With no folder for the player's files, the saves and the analytics log went to the folder
+// the game was started from.
+TEST_F(Startup, WithoutADataFolderNothingIsWrittenAnywhere) {
+    testing_support::TempFolder startedIn;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(startedIn.Path());
+    engine::Application::SetPersistentDataPath("");
+    CoreManager& core = RunToEnd();
+    core.GameProgressData().MaxHeight = 3;
+    core.SaveGame(false);
+    Tick(2);
+    core.SaveConfig();
+    core.SaveDebugConfig();
+    engine::sdk::Analytics::LogEvent("ZRT_Test");
+    CoreManager::DeleteSaveData();
+    EXPECT_EQ(core.LoadingState(), CommonState::Complete);
+    EXPECT_FALSE(core.IsSavingProcess());
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(startedIn.Names().empty());
+    EXPECT_TRUE(folder.Names().empty());
+}
+
 TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
     {
         CoreManager& core = RunToEnd();

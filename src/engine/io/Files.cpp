@@ -73,6 +73,8 @@ std::optional<std::string> Files::ReadAll(const std::string& path, std::size_t m
 }
 
 void Files::WriteAll(const std::string& path, std::string_view bytes) {
+    // An empty path (no folder to keep files in) would write ".tmp" wherever the run started.
+    if (path.empty()) throw FileError("cannot write: no path (no folder to keep files in)");
     const std::string temporary = TemporaryPathFor(path);
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) Fail("cannot create", temporary, errno);
@@ -100,6 +102,7 @@ void Files::WriteAll(const std::string& path, std::string_view bytes) {
 }
 
 bool Files::Delete(const std::string& path) {
+    if (path.empty()) return false;
     std::error_code error;
     const bool removed = fs::remove(path, error);
     if (error) Fail("cannot delete", path, error);

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioPackage.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/SdlPainter.h"
 
@@ -99,10 +100,13 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
     }
     _painter = std::make_unique<SdlPainter>(_sdlRenderer);
 
-    if (char* pref = SDL_GetPrefPath(settings.Organisation.c_str(), settings.AppName.c_str())) {
-        Application::SetPersistentDataPath(pref);
-        SDL_free(pref);
+    std::optional<std::string> pref;
+    if (char* path = SDL_GetPrefPath(settings.Organisation.c_str(), settings.AppName.c_str())) {
+        pref = path;
+        SDL_free(path);
     }
+    Application::SetPersistentDataPath(
+        DataFolder::Choose(pref, pref ? std::string() : SDL_GetError(), settings.Organisation, settings.AppName));
     Application::SetSystemLanguage(LanguageFromLocale(PreferredLocale()));
 #if defined(__ANDROID__)
     Application::SetPlatform(RuntimePlatform::Android);
