@@ -342,6 +342,7 @@ std::string CoreManager::GetSavePath() { return CommonLib::SavePath(SaveGameFile
 engine::Routine CoreManager::LoadGameProcess() {
     _gameProgressData->NewGame();
     const std::string path = GetSavePath();
+    if (path.empty()) co_return; // no data folder in this run: as a first run
     RemoveLeftoverTemporary(path);
     if (!engine::Files::Exists(path)) co_return;
     try {

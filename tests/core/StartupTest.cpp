@@ -412,6 +412,8 @@ TEST_F(StartupWithDamagedAssets, AnUnreadableServicesFileLeavesTheServicesOffAnd
 // the game was started from.
 TEST_F(Startup, WithoutADataFolderNothingIsWrittenAnywhere) {
     testing_support::TempFolder startedIn;
+    // Files of these names are not the game's when it has no folder: they stay where they are.
+    for (const char* name : {".bad", ".tmp"}) WriteFile(startedIn.File(name), "not ours");
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(startedIn.Path());
     engine::Application::SetPersistentDataPath("");
@@ -426,7 +428,7 @@ TEST_F(Startup, WithoutADataFolderNothingIsWrittenAnywhere) {
     EXPECT_EQ(core.LoadingState(), CommonState::Complete);
     EXPECT_FALSE(core.IsSavingProcess());
     std::filesystem::current_path(before);
-    EXPECT_TRUE(startedIn.Names().empty());
+    EXPECT_EQ(startedIn.Names(), (std::set<std::string>{".bad", ".tmp"}));
     EXPECT_TRUE(folder.Names().empty());
 }
 

@@ -128,6 +128,8 @@ std::string Files::KeptAsidePath(const std::string& path, int index) {
 }
 
 void Files::KeepAside(const std::string& path) {
+    // Without a path the copies' names would be bare ".bad" files wherever the run started.
+    if (path.empty()) throw FileError("cannot keep a file aside: no path");
     // A slot is taken by anything there, a dangling link included, so nothing is renamed over.
     const auto taken = [](const std::string& slot) {
         std::error_code error;
@@ -146,6 +148,7 @@ void Files::KeepAside(const std::string& path) {
 }
 
 void Files::DeleteKeptAside(const std::string& path) {
+    if (path.empty()) return;
     std::string failure;
     for (int slot = 0; slot < KeptAsideCopies; ++slot) {
         try {
