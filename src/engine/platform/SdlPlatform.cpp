@@ -4,6 +4,8 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include <SDL.h>
@@ -70,6 +72,14 @@ RendererChoice RendererChoiceFromEnvironment() {
     return RendererChoice::Automatic;
 }
 
+std::string AssetsFolderBeside(const std::string& programFolder) {
+    const std::filesystem::path installed =
+        (std::filesystem::path(programFolder) / CRITTER_INSTALLED_ASSETS_DIR).lexically_normal();
+    std::error_code error;
+    if (!programFolder.empty() && std::filesystem::is_directory(installed, error)) return installed.string();
+    return CRITTER_ASSETS_DIR;
+}
+
 SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VSync) {
     // The engine takes SIGINT and SIGTERM itself, so that a quit by signal ends the run the
     // ordinary way on the main thread (see QuitSignals).
@@ -107,6 +117,11 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
     }
     Application::SetPersistentDataPath(
         DataFolder::Choose(pref, pref ? std::string() : SDL_GetError(), settings.Organisation, settings.AppName));
+    // The game's files are found from the program's own folder, wherever it was installed or moved.
+    if (char* base = SDL_GetBasePath()) {
+        Application::SetDataPath(AssetsFolderBeside(base));
+        SDL_free(base);
+    }
     Application::SetSystemLanguage(LanguageFromLocale(PreferredLocale()));
 #if defined(__ANDROID__)
     Application::SetPlatform(RuntimePlatform::Android);

@@ -18,6 +18,7 @@
 
 #include "engine/io/AssetFiles.h"
 #include "engine/log/Log.h"
+#include "engine/system/Application.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ std::unordered_map<std::string, std::weak_ptr<Texture>>& LoadedPictures() {
 std::string ResolvePath(const std::string& path) {
     std::filesystem::path p(path);
     if (p.is_absolute()) return path;
-    return (std::filesystem::path(CRITTER_ASSETS_DIR) / p).string();
+    return (std::filesystem::path(Application::DataPath()) / p).string();
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
