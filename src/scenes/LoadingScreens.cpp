@@ -13,7 +13,7 @@
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/GuiInitialLoading.h"
 #include "ui/GuiLogo.h"

@@ -10,6 +10,7 @@
 #include "TestWindowSettings.h"
 
 #include "core/CoreManager.h"
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/gui/Button.h"
@@ -93,7 +94,7 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
         pendingShot.clear();
     });
     game::GameScenes::RegisterAll();
-    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    engine::SceneManager::LoadScene(game::SceneNames::Logo);
     ASSERT_TRUE(TickUntilLobbyTakesTaps());
     Shoot("01-lobby");
 
