@@ -64,6 +64,7 @@ void GameManager::SetSceneRefs(const SceneRefs& refs) {
     _panelGameOver = GameInterface::Keep(refs.PanelGameOver);
     _rtTowerArea = engine::MakeRef(refs.TowerArea);
     _rectTransformForIgnoreTouch = engine::MakeRef(refs.RectTransformForIgnoreTouch);
+    _rectTransformForIgnoreTestPanel = engine::MakeRef(refs.RectTransformForIgnoreTestPanel);
 }
 
 // ---- Start and the play column ----------------------------------------------------------------
@@ -108,6 +109,21 @@ engine::Routine GameManager::CalculateGameFactor() {
     const float margin = _animalSize.x * CRANE_LIMIT_MARGIN;
     _craneMoveLimitLeft = left.x + margin;
     _craneMoveLimitRight = right.x - margin;
+    _playColumnLeft = left.x;
+    _playColumnRight = right.x;
+    _fittedScreen = {static_cast<int>(width), static_cast<int>(height)};
+}
+
+engine::Routine GameManager::RefitPlayColumn() {
+    _isFittingColumn = true;
+    // The animals shrink only on screens wider than 9:16 with a short view; start again from
+    // their own size, as the start-up does.
+    if (_baseAnimalScale != 1.0f) {
+        _baseAnimalScale = 1.0f;
+        co_await UpdateAnimalSize();
+    }
+    co_await CalculateGameFactor();
+    _isFittingColumn = false;
 }
 
 glm::vec3 GameManager::ScreenToTowerPlane(glm::vec2 screenPoint) const {
@@ -122,6 +138,8 @@ glm::vec3 GameManager::ScreenToTowerPlane(glm::vec2 screenPoint) const {
 void GameManager::SetAppState(AppState appState) { StartCoroutine(SetAppStateProcess(appState)); }
 
 engine::Routine GameManager::SetAppStateProcess(AppState appState) {
+    // A game asked for while the lobby fits the column to a new window size waits for the fit.
+    while (appState == AppState::Game && _isFittingColumn) co_await engine::NextFrame{};
     _appState = appState;
     engine::AudioPackage::StopAllSounds();
     engine::AudioPackage::StopPlaylist();
@@ -257,6 +275,9 @@ void GameManager::Update() {
     UpdateCameraPosition(frameTime);
     if (_gameState == GameState::Playing) UpdateCraneMove(frameTime);
     if (_appState == AppState::Lobby) CheckAndUpdateEnergy(frameTime);
+    if (_appState == AppState::Lobby && !_isFittingColumn && _fittedScreen != glm::ivec2(0) &&
+        _fittedScreen != glm::ivec2(engine::Screen::Width(), engine::Screen::Height()))
+        StartCoroutine(RefitPlayColumn());
     HandleTouch();
     if (IsNextGoLobby) {
         IsNextGoLobby = false;
@@ -314,6 +335,13 @@ void GameManager::OnPressed(glm::vec2 screenPosition) {
     if (_craneState != CraneState::MoveLeft && _craneState != CraneState::MoveRight) return;
     if (const engine::RectTransform* ignore = _rectTransformForIgnoreTouch.Get())
         if (CommonLib::RectTransformToScreenSpace(*ignore).Contains(screenPosition)) return;
+    // The test panel's buttons answer the press themselves; the same press must not also drop
+    // the animal, so their area is set aside as the in-game buttons' is.
+    if (const engine::RectTransform* panel = _rectTransformForIgnoreTestPanel.Get()) {
+        const auto corners = panel->GetWorldCorners();
+        const engine::Rect area{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+        if (panel->GetGameObject().ActiveInHierarchy() && area.Contains(screenPosition)) return;
+    }
     if (engine::Time::TimeScale() == 0.0f) return;
     DropAnimal();
 }

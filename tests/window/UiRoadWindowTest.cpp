@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,7 +26,14 @@
 #include "engine/system/Application.h"
 #include "engine/time/Time.h"
 #include "game/GameManager.h"
+#include "game/Machine.h"
+#include "devtools/PanelTest.h"
+#include "engine/sdk/GamesService.h"
+#include "engine/sdk/LeaderboardScreen.h"
+#include "engine/sdk/RewardedAds.h"
+#include "engine/sdk/SystemScreen.h"
 #include "scenes/GameScenes.h"
+#include "scenes/framework/TestPageScene.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/GuiInitialLoading.h"
 #include "ui/GuiManager.h"
@@ -55,6 +63,8 @@ struct Road {
 class UiRoad : public ::testing::TestWithParam<Road>, protected testing_support::WindowGameSteps {
 protected:
     UiRoad() : platform(Settings()) {
+        // The player's road: the developer switch off, as in the release build.
+        setenv(game::TestPageScene::DEV_TOOLS_VARIABLE, "0", 1);
         engine::GameDataStore::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         engine::Application::SetSystemLanguage(GetParam().Language);
@@ -64,6 +74,9 @@ protected:
         std::filesystem::create_directories(frames);
     }
     ~UiRoad() override {
+        engine::sdk::GamesService::SetPresenter(nullptr);
+        engine::sdk::AdsSdk::SetPresenter(nullptr);
+        unsetenv(game::TestPageScene::DEV_TOOLS_VARIABLE);
         engine::Time::SetTimeScale(1.0f);
         engine::GameDataStore::ResetForTests();
     }
@@ -93,10 +106,13 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
         platform.SaveFrame(pendingShot);
         pendingShot.clear();
     });
+    // The desktop's own leaderboard and ad screens, as the game program installs them.
+    engine::sdk::InstallSystemScreens();
     game::GameScenes::RegisterAll();
     engine::SceneManager::LoadScene(game::SceneNames::Logo);
     ASSERT_TRUE(TickUntilLobbyTakesTaps());
     Shoot("01-lobby");
+    EXPECT_EQ(engine::FindObjectOfType<game::PanelTest>(), nullptr) << "no test panel with the switch off";
 
     // Start: a heart is spent and the first game opens with its tutorial.
     const int energy = Progress().Energy;
@@ -108,6 +124,18 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     Click(*Open<game::WindowTutorial>(), "Panel/Ok");
     Tick(30);
     Shoot("03-game");
+    // Both ends of the crane's swing, where the claw and the animal come closest to the column's
+    // edges.
+    for (const auto& [state, name] : {std::pair{game::GameManager::CraneState::MoveRight, "03a-swing-left-end"},
+                                      std::pair{game::GameManager::CraneState::MoveLeft, "03b-swing-right-end"}}) {
+        const auto turn = state;
+        ASSERT_TRUE(TickUntil([] { return Game().GetCraneState() == game::GameManager::CraneState::MoveLeft ||
+                                          Game().GetCraneState() == game::GameManager::CraneState::MoveRight; }, 200));
+        // The frame in which the crane turns towards `turn` shows it at the limit.
+        ASSERT_TRUE(TickUntil([&] { return Game().GetCraneState() != turn; }, 200));
+        ASSERT_TRUE(TickUntil([&] { return Game().GetCraneState() == turn; }, 200));
+        ShootNow(name);
+    }
 
     // Pause with its button, then go on.
     auto* inGame = engine::FindObjectOfType<game::PanelGameMain>();
@@ -158,7 +186,23 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     Click(*lobby, "MoreGames");
     ASSERT_NE(Open<game::WindowMoreGames>(), nullptr);
     Shoot("11-more-games");
+    // The wheel over the list brings the last banner into view.
+    {
+        engine::GameObject& list = *Open<game::WindowMoreGames>()->GetGameObject().FindChild("Panel/Scroll");
+        engine::GameObject& last = *list.FindChild("Content/Banner" + std::to_string(game::WindowMoreGames::SLOT_COUNT));
+        for (int notch = 0; notch < 12; ++notch) Wheel(CentreOf(list), -1.0f);
+        const auto view = engine::EnsureRectTransform(list).GetWorldCorners();
+        const auto banner = engine::EnsureRectTransform(last).GetWorldCorners();
+        EXPECT_GE(banner[0].y, view[0].y - 1.0f) << "the last banner is in view";
+        Shoot("11b-more-games-wheel");
+    }
     Escape();
+
+    Click(*lobby, "Ranking");
+    ASSERT_TRUE(TickUntil([] { return engine::sdk::SystemScreen::AnyOpen(); }, 600));
+    Shoot("11c-leaderboard");
+    Escape();
+    ASSERT_TRUE(TickUntil([] { return !engine::sdk::SystemScreen::AnyOpen(); }, 60));
 
     game::CommonWindowManager::Instance()->ShowApplicationQuitDialogue();
     Shoot("12-popup");
@@ -170,8 +214,69 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     Shoot("13-toast");
 }
 
+// A window made smaller in the lobby, as a player drags its corner: the next game plays in a
+// column fitted to the new size, with the crane, its claw and the animal inside the window at
+// both ends of the swing. Frames under ui-frames/resized-480x1000/.
+class ResizedWindow : public ::testing::Test, protected testing_support::WindowGameSteps {
+protected:
+    ResizedWindow() : platform(testing_support::TestWindowSettings(720, 1280)) {
+        setenv(game::TestPageScene::DEV_TOOLS_VARIABLE, "0", 1);
+        engine::GameDataStore::ResetForTests();
+        engine::Application::SetPersistentDataPath(folder.Path());
+        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+        frames = std::filesystem::path("ui-frames") / "resized-480x1000";
+        std::filesystem::remove_all(frames);
+        std::filesystem::create_directories(frames);
+    }
+    ~ResizedWindow() override {
+        unsetenv(game::TestPageScene::DEV_TOOLS_VARIABLE);
+        engine::Time::SetTimeScale(1.0f);
+        engine::GameDataStore::ResetForTests();
+    }
+
+    testing_support::TempFolder folder;
+    engine::SdlPlatform platform;
+};
+
+TEST_F(ResizedWindow, TheNextGamePlaysInAColumnOfTheNewSize) {
+    ASSERT_TRUE(platform.IsReady());
+    engine = std::make_unique<engine::Engine>(platform);
+    engine->AddRenderPass([this](engine::Painter&) {
+        if (pendingShot.empty()) return;
+        platform.SaveFrame(pendingShot);
+        pendingShot.clear();
+    });
+    game::GameScenes::RegisterAll();
+    engine::SceneManager::LoadScene(game::SceneNames::Logo);
+    ASSERT_TRUE(TickUntilLobbyTakesTaps());
+    game::CoreManager::Instance()->GameProgressData().SetCompleteTutorial(1, true);
+
+    SDL_SetWindowSize(platform.NativeWindow(), 480, 1000);
+    ASSERT_TRUE(TickUntil([] { return engine::Screen::Width() == 480 && engine::Screen::Height() == 1000; }, 120))
+        << "the window took its new size";
+    Tick(5);
+    Shoot("01-lobby");
+    Click(*engine::FindObjectOfType<game::PanelLobbyMain>(), "Start");
+    auto& game = *game::GameManager::Instance();
+    const float halfColumn = 12.8f * 0.48f * 0.5f;
+    EXPECT_NEAR(game.PlayColumnRight(), halfColumn, 1e-3f) << "the column is the whole new window";
+    using State = game::GameManager::CraneState;
+    for (const auto& [turn, name] : {std::pair{State::MoveRight, "02-swing-left-end"}, std::pair{State::MoveLeft, "03-swing-right-end"}}) {
+        ASSERT_TRUE(TickUntil([&] { return game.GetCraneState() == State::MoveLeft || game.GetCraneState() == State::MoveRight; }, 200));
+        ASSERT_TRUE(TickUntil([&, turn = turn] { return game.GetCraneState() != turn; }, 200));
+        ASSERT_TRUE(TickUntil([&, turn = turn] { return game.GetCraneState() == turn; }, 200));
+        ShootNow(name);
+        const float x = game.AnimalMachine()->GetTransform().Position().x;
+        EXPECT_LE(std::abs(x) + 0.5f * game.AnimalSize().x, halfColumn + 0.2f * game.AnimalSize().x + 1e-3f) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, UiRoad,
                          ::testing::Values(Road{540, 960, engine::SystemLanguage::English, "en-540x960"},
+                                           Road{480, 1000, engine::SystemLanguage::English, "en-480x1000"},
+                                           Road{1280, 720, engine::SystemLanguage::Korean, "ko-1280x720"},
+                                           Road{480, 1000, engine::SystemLanguage::Korean, "ko-480x1000"},
+                                           Road{1280, 720, engine::SystemLanguage::English, "en-1280x720"},
                                            Road{720, 1280, engine::SystemLanguage::Korean, "ko-720x1280"},
                                            Road{1200, 800, engine::SystemLanguage::English, "en-1200x800"},
                                            Road{540, 960, engine::SystemLanguage::Korean, "ko-540x960"},
