@@ -321,7 +321,8 @@ TEST_F(Startup, OfflineRechargeIsCreditedAndSaved) {
     for (const Case c : {
              Case{"two periods and a half", 1500, 1, 3, 300},
              Case{"capped at the maximum", 6000, 4, 5, 0},
-             Case{"clock set back by two periods", -1200, 3, 3, 0},
+             Case{"clock set back by two periods", -1200, 3, 1, 0},
+             Case{"clock set back below zero", -3000, 1, -4, 0},
          }) {
         SCOPED_TRACE(c.Name);
         game::GameProgressData stored;

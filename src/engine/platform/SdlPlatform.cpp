@@ -4,6 +4,8 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include <SDL.h>
@@ -68,6 +70,14 @@ RendererChoice RendererChoiceFromEnvironment() {
     return RendererChoice::Automatic;
 }
 
+std::string AssetsFolderBeside(const std::string& programFolder) {
+    const std::filesystem::path installed =
+        (std::filesystem::path(programFolder) / CRITTER_INSTALLED_ASSETS_DIR).lexically_normal();
+    std::error_code error;
+    if (!programFolder.empty() && std::filesystem::is_directory(installed, error)) return installed.string();
+    return CRITTER_ASSETS_DIR;
+}
+
 SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VSync) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
@@ -97,6 +107,11 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
     if (char* pref = SDL_GetPrefPath(settings.Organisation.c_str(), settings.AppName.c_str())) {
         Application::SetPersistentDataPath(pref);
         SDL_free(pref);
+    }
+    // The game's files are found from the program's own folder, wherever it was installed or moved.
+    if (char* base = SDL_GetBasePath()) {
+        Application::SetDataPath(AssetsFolderBeside(base));
+        SDL_free(base);
     }
     Application::SetSystemLanguage(LanguageFromLocale(PreferredLocale()));
 #if defined(__ANDROID__)

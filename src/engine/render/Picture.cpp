@@ -14,6 +14,7 @@
 #include "engine/render/RasterWorkers.h"
 #include "engine/render/RgbaSurface.h"
 #include "engine/render/SvgRoot.h"
+#include "engine/system/Application.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ int64_t& TotalRasters() {
 std::string ResolvePath(const std::string& path) {
     std::filesystem::path p(path);
     if (p.is_absolute()) return path;
-    return (std::filesystem::path(CRITTER_ASSETS_DIR) / p).string();
+    return (std::filesystem::path(Application::DataPath()) / p).string();
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
