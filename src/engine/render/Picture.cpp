@@ -7,7 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/io/Files.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/log/Log.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/RasterJob.h"
@@ -66,13 +66,11 @@ std::shared_ptr<Picture> Picture::Load(const std::string& path) {
     picture->_path = file;
     picture->_id = NextId();
     if (EndsWith(path, ".svg")) {
-        std::optional<std::string> text;
-        try {
-            text = Files::ReadAll(file);
-        } catch (const FileError&) {
-        }
+        // An unreadable picture is left out (and logged once); the game goes on without it.
+        AssetFiles::Result read = AssetFiles::Read(file);
+        std::optional<std::string>& text = read.Text;
         if (!text) {
-            Log::Warning("Picture '" + path + "' not found");
+            if (read.Missing) Log::Warning("Picture '" + path + "' not found");
             return nullptr;
         }
         picture->_svgText = std::make_shared<const std::string>(std::move(*text));
