@@ -25,7 +25,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ TEST_F(DrawingWindow, OnlyDrawsThatReachTheWindowRasteriseTheirPicture) {
         {"turned in about a pivot inside", {0.0f, 1.0f, 100, 100}, 1.2f, {0.5f, -0.5f}, 1},
     };
     for (const Case& c : cases) {
-        auto picture = engine::Texture::FromSvgText(c.What, svg);
+        auto picture = engine::Picture::FromSvgText(c.What, svg);
         ASSERT_NE(picture, nullptr);
         engine.AddRenderPass([&, picture](engine::Painter& painter) {
             engine::DrawRequest request;
@@ -222,11 +222,11 @@ TEST_F(DrawingWindow, APictureThatGrowsIsDrawnThroughoutAndSharpWhereItRests) {
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
                             R"(<rect width="100" height="100" fill="#2060e0"/>)"
                             R"(<circle cx="50" cy="50" r="30" fill="#f0c020"/></svg>)";
-    auto growing = engine::Texture::FromSvgText("growing", svg);
-    auto reference = engine::Texture::FromSvgText("reference", svg);
+    auto growing = engine::Picture::FromSvgText("growing", svg);
+    auto reference = engine::Picture::FromSvgText("reference", svg);
     ASSERT_NE(growing, nullptr);
     ASSERT_NE(reference, nullptr);
-    const engine::Texture* drawn = growing.get();
+    const engine::Picture* drawn = growing.get();
     float side = 100.0f;
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;

@@ -8,7 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/TextImage.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
@@ -100,7 +100,7 @@ bool SdlPainter::Resizing(const Motion& motion, const CacheKey& key) const {
     return missedAnotherSizeLastFrame || stoodInLastFrame;
 }
 
-SDL_Texture* SdlPainter::Upload(const Texture& picture, const CacheKey& key) {
+SDL_Texture* SdlPainter::Upload(const Picture& picture, const CacheKey& key) {
     SDL_Surface* pixels = picture.Raster(key.Width, key.Height);
     SDL_Texture* native = pixels ? SDL_CreateTextureFromSurface(_renderer, pixels) : nullptr;
     if (native) {
@@ -111,7 +111,7 @@ SDL_Texture* SdlPainter::Upload(const Texture& picture, const CacheKey& key) {
     return native;
 }
 
-SDL_Texture* SdlPainter::PictureTexture(const Texture& picture, int width, int height) {
+SDL_Texture* SdlPainter::PictureTexture(const Picture& picture, int width, int height) {
     if (picture.Format() == PictureFormat::Png) width = height = 0;
     const CacheKey key{picture.Id(), width, height};
     Motion& motion = _motion[picture.Id()];
@@ -252,7 +252,7 @@ void SdlPainter::Draw(const DrawRequest& request) {
             SDL_RenderFillRectF(_renderer, &r);
             return;
         }
-        if (!_white) _white = Texture::White();
+        if (!_white) _white = Picture::White();
         texture = PictureTexture(*_white, 0, 0);
         break;
     case DrawKind::Picture: {

@@ -65,8 +65,8 @@ private:
         bool HasMiss = false;
         bool HasStandIn = false;
     };
-    SDL_Texture* PictureTexture(const Texture& picture, int width, int height);
-    SDL_Texture* Upload(const Texture& picture, const CacheKey& key);
+    SDL_Texture* PictureTexture(const Picture& picture, int width, int height);
+    SDL_Texture* Upload(const Picture& picture, const CacheKey& key);
     bool Resizing(const Motion& motion, const CacheKey& key) const;
     SDL_Texture* TextTexture(const TextImage& text);
     SDL_Texture* GlowTexture();
@@ -77,7 +77,7 @@ private:
     std::unordered_map<uint64_t, Motion> _motion;
     bool _clipped = false;
     SDL_Texture* _glow = nullptr;
-    std::shared_ptr<Texture> _white;
+    std::shared_ptr<Picture> _white;
     uint64_t _frame = 0;
     int64_t _uploads = 0;
 };
