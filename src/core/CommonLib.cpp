@@ -39,7 +39,9 @@ void SetLayerRecursively(engine::Transform& trans, int layer) {
 } // namespace
 
 std::string CommonLib::SavePath(const std::string& fileName) {
-    return engine::Application::PersistentDataPath() + "/" + fileName;
+    // Without a data folder there is no path: "/" + fileName would be a file at the root.
+    const std::string& folder = engine::Application::PersistentDataPath();
+    return folder.empty() ? std::string() : folder + "/" + fileName;
 }
 
 bool CommonLib::SaveString(const std::string& filepath, const std::string& stringData, bool isUseEncrypt) {

@@ -13,6 +13,8 @@
 #include "engine/audio/AudioPackage.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/SdlPainter.h"
 
 namespace engine {
@@ -79,6 +81,10 @@ std::string AssetsFolderBeside(const std::string& programFolder) {
 }
 
 SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VSync) {
+    // The engine takes SIGINT and SIGTERM itself, so that a quit by signal ends the run the
+    // ordinary way on the main thread (see QuitSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuitSignals::Install();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
         return;
@@ -104,10 +110,13 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
     }
     _painter = std::make_unique<SdlPainter>(_sdlRenderer);
 
-    if (char* pref = SDL_GetPrefPath(settings.Organisation.c_str(), settings.AppName.c_str())) {
-        Application::SetPersistentDataPath(pref);
-        SDL_free(pref);
+    std::optional<std::string> pref;
+    if (char* path = SDL_GetPrefPath(settings.Organisation.c_str(), settings.AppName.c_str())) {
+        pref = path;
+        SDL_free(path);
     }
+    Application::SetPersistentDataPath(
+        DataFolder::Choose(pref, pref ? std::string() : SDL_GetError(), settings.Organisation, settings.AppName));
     // The game's files are found from the program's own folder, wherever it was installed or moved.
     if (char* base = SDL_GetBasePath()) {
         Application::SetDataPath(AssetsFolderBeside(base));
@@ -135,6 +144,7 @@ SdlPlatform::~SdlPlatform() {
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
+    QuitSignals::Uninstall();
 }
 
 bool SdlPlatform::CreateSoftwareRenderer() {

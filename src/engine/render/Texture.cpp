@@ -16,7 +16,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/io/Files.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/log/Log.h"
 #include "engine/system/Application.h"
 
@@ -337,13 +337,11 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     texture->_path = file;
     texture->_id = NextId();
     if (EndsWith(path, ".svg")) {
-        std::optional<std::string> text;
-        try {
-            text = Files::ReadAll(file);
-        } catch (const FileError&) {
-        }
+        // An unreadable picture is left out (and logged once); the game goes on without it.
+        AssetFiles::Result read = AssetFiles::Read(file);
+        std::optional<std::string>& text = read.Text;
         if (!text) {
-            Log::Warning("Picture '" + path + "' not found");
+            if (read.Missing) Log::Warning("Picture '" + path + "' not found");
             return nullptr;
         }
         texture->_svgText = std::make_shared<const std::string>(std::move(*text));
