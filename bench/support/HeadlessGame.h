@@ -18,6 +18,7 @@
 #include "engine/time/DateTime.h"
 #include "scenes/GameScenes.h"
 #include "support/GameDriver.h"
+#include "support/FakeWallClock.h"
 
 namespace bench {
 
@@ -87,7 +88,7 @@ private:
     TempFolder _folder;
 
 public:
-    engine::FakeWallClock Clock;
+    testing_support::FakeWallClock Clock;
     engine::HeadlessPlatform Platform{1.0f / 60.0f};
     std::unique_ptr<engine::Engine> Engine;
     std::unique_ptr<GameDriver> Driver;

@@ -8,6 +8,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "support/GameDriver.h"
 #include "support/HeadlessGame.h"
+#include "support/FakeWallClock.h"
 
 namespace bench {
 
@@ -87,7 +88,7 @@ private:
     TempFolder _folder;
 
 public:
-    engine::FakeWallClock Clock;
+    testing_support::FakeWallClock Clock;
     engine::SdlPlatform Window;
     SdlBenchPlatform Platform;
     std::unique_ptr<engine::Engine> Engine;

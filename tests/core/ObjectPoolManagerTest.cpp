@@ -13,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
 #include "engine/object/Transform.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(ObjectPoolTest, PreloadSpreadsCopiesOverFramesByTheBudgetBetweenRecords) 
 
 TEST_F(ObjectPoolTest, PreloadMakesFreeInactiveCopiesUnderCategoryAndNameNodes) {
     Open({{"op_none", 0, "", ""}, {"", 9, "Animal", "Dog"}, {"op_Cat", 2, "Animal", "Cat"}, {"op_Gone", 1, "Animal", "Gone"}});
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     const auto routine = pool->StartCoroutine(pool->InitializeProcess());
     Tick();
     EXPECT_TRUE(routine.IsDone());
@@ -206,7 +207,7 @@ TEST_F(ObjectPoolTest, GetByNameTakesTheRecordsCategoryOrUnknown) {
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(Entry(star).Category(), "Effect");
 
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_EQ(pool->Get("Dog"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Fail Load prefab Prefabs/Unknown/Dog"));
     EXPECT_NE(pool->GetGameObject().FindChild("Unknown/Dog"), nullptr);

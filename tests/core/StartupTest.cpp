@@ -37,6 +37,8 @@
 #include "ui/CommonLoadingProgress.h"
 #include "ui/GuiInitialLoading.h"
 #include "engine/gui/CanvasGroup.h"
+#include "support/FakeWallClock.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -107,9 +109,9 @@ protected:
     }
 
     static inline std::vector<Heard> heard;
-    engine::FakeWallClock clock;
+    testing_support::FakeWallClock clock;
     testing_support::TempFolder folder;
-    engine::LogCapture logs;
+    testing_support::LogCapture logs;
 };
 
 TEST_F(Startup, ProgressAndStatesRunInOrderToTheGame) {
@@ -442,7 +444,7 @@ TEST_F(Startup, DeepOrHugeFilesAreRefusedAndTheGameStarts) {
         EXPECT_EQ(core.ConfigData(), game::ConfigData());
         EXPECT_FALSE(core.LoadDebugConfig());
         EXPECT_EQ(ReadFile(folder.File("save.json.bad")), bad);
-        for (const engine::LogEntry& entry : logs.Entries()) {
+        for (const testing_support::LogEntry& entry : logs.Entries()) {
             EXPECT_LT(entry.Message.size(), 400u) << "log lines quote excerpts: " << entry.Message.substr(0, 120);
         }
         Restart();
@@ -484,7 +486,7 @@ TEST_F(StartupWithGameData, StopsWithTheSameMessageWhenTheSettingsOrTheTextAreUn
         EXPECT_EQ(bar->ErrorMessage(), engine::Localization::GetTranslation(CoreManager::TERM_GAME_DATA_BROKEN));
         EXPECT_TRUE(core.IsLoadingProcess());
         EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
-        for (const engine::LogEntry& entry : logs.Entries()) EXPECT_LT(entry.Message.size(), 400u);
+        for (const testing_support::LogEntry& entry : logs.Entries()) EXPECT_LT(entry.Message.size(), 400u);
         Restart();
     }
 }

@@ -10,6 +10,7 @@
 #include "GameDataFixture.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(GDESettingsDataTest, LoadsTheItemAndRegistersIt) {
 }
 
 TEST_F(GDESettingsDataTest, UnconvertibleMembersTakeTheDefaultAndTheOthersStillLoad) {
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     const GDESettingsData settings("setting_odd");
     EXPECT_EQ(settings.max_energy(), 0);         // "abc"
     EXPECT_EQ(settings.start_energy(), 2);       // 2.5, half to even

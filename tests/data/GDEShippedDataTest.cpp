@@ -12,6 +12,7 @@
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using engine::GameDataStore;
 TEST(GDEShippedData, OpensAndHoldsTheItemsTheGameNeeds) {
     engine::Application::ResetForTests();
     GameDataStore::ResetForTests();
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     ASSERT_TRUE(GameDataStore::Open("gde_data"));
     EXPECT_EQ(capture.Count(engine::LogLevel::Error) + capture.Count(engine::LogLevel::Warning), 0u);
 

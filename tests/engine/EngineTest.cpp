@@ -13,6 +13,7 @@
 #include "engine/object/Resources.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render/Painter.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(Boundaries, WhatGameCodeThrowsFromPauseStaysInsideTheFrame) {
     auto& second = engine::CreateGameObject("Second").AddComponent<Pauser>();
     first.ThrowOnPause = true;
 
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     engine::InputEvent pause;
     pause.Type = engine::InputEventType::ApplicationPause;
     platform->Queue(pause);
@@ -49,7 +50,7 @@ TEST_F(Boundaries, ARenderPassThatThrowsIsLoggedAndTheNextPassStillDraws) {
     int later = 0;
     engineInstance->AddRenderPass([](engine::Painter&) { throw 1; });
     engineInstance->AddRenderPass([&](engine::Painter&) { ++later; });
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_NO_THROW(Tick(2));
     EXPECT_EQ(later, 2);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);

@@ -23,6 +23,7 @@
 #include "game/GameManager.h"
 #include "game/Machine.h"
 #include "scenes/GameScenes.h"
+#include "support/FakeWallClock.h"
 
 namespace testing_support {
 
@@ -129,7 +130,7 @@ protected:
     std::vector<std::string> SoundsPlayed() { return engine::AudioPackage::PlayedSounds(); }
 
     TempFolder folder;
-    engine::FakeWallClock clock;
+    testing_support::FakeWallClock clock;
 };
 
 } // namespace testing_support

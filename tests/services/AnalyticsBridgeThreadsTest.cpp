@@ -12,6 +12,7 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/system/Application.h"
 #include "scenes/GameScenes.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
     }
 
     testing_support::TempFolder folder;
-    engine::LogCapture logs;
+    testing_support::LogCapture logs;
 };
 
 TEST_F(AnalyticsBridgeThreads, EventsBeforeReadyAreDroppedAndAppStartIsTheFirstOfTheRun) {

@@ -11,6 +11,7 @@
 #include "engine/system/Application.h"
 #include "services/GameCenterManager.h"
 #include "services/ServiceSettings.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
     }
 
     testing_support::TempFolder folder;
-    engine::LogCapture logs;
+    testing_support::LogCapture logs;
     Board board;
     GameCenterManager* games = nullptr;
 };

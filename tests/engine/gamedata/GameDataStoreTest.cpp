@@ -14,13 +14,14 @@
 #include "engine/gamedata/GameDataRecord.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using engine::GameDataJson;
 using engine::GameDataList;
 using engine::GameDataStore;
-using engine::LogCapture;
+using testing_support::LogCapture;
 using engine::LogLevel;
 
 constexpr const char* RESOURCE = R"({

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Layers.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(LayersTest, UserLayersTakeUnusedNamesOnly) {
     EXPECT_EQ(Layers::NameToLayer("Animal"), 8);
     EXPECT_EQ(Layers::LayerToName(31), "Crane");
 
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     EXPECT_FALSE(Layers::SetUserLayerName(7, "Reserved"));
     EXPECT_FALSE(Layers::SetUserLayerName(32, "Beyond"));
     EXPECT_FALSE(Layers::SetUserLayerName(9, "UI"));
