@@ -56,7 +56,6 @@ public:
     explicit HeadlessGame(unsigned seed = 1234, const std::string& folder = {})
         : _folder(folder.empty() ? TempFolder() : TempFolder(folder)) {
         engine::Log::SetConsoleEnabled(false);
-        engine::Application::SetPersistentDataPath(_folder.Path());
         engine::Random::Seed(seed);
         engine::ScreenInfo screen;
         screen.Width = 720;
@@ -64,6 +63,7 @@ public:
         screen.SafeArea = engine::ScreenRect{0.0f, 0.0f, 720.0f, 1280.0f};
         Platform.SetScreen(screen);
         Engine = std::make_unique<engine::Engine>(Platform);
+        engine::Application::SetPersistentDataPath(_folder.Path());
         game::GameScenes::RegisterAll();
         Driver = std::make_unique<GameDriver>(
             *Engine, GameDriver::Input{[this](glm::vec2 p, bool down) {
@@ -74,10 +74,8 @@ public:
     }
     ~HeadlessGame() {
         Driver.reset();
+        // The engine's end stops the outside services' threads.
         Engine.reset();
-        engine::sdk::GamesService::WaitIdle();
-        engine::sdk::AdsSdk::WaitIdle();
-        engine::sdk::Analytics::WaitIdle();
     }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -45,10 +45,10 @@ public:
     SdlGame() : Window(Settings()), Platform(Window) {
         engine::Log::SetConsoleEnabled(false);
         if (!Window.IsReady()) return;
-        // The window set its own data folder; the measurement keeps the player's untouched.
-        engine::Application::SetPersistentDataPath(_folder.Path());
         engine::Random::Seed(1234);
         Engine = std::make_unique<engine::Engine>(Platform);
+        // The window set its own data folder; the measurement keeps the player's untouched.
+        engine::Application::SetPersistentDataPath(_folder.Path());
         game::GameScenes::RegisterAll();
         Driver = std::make_unique<GameDriver>(
             *Engine, GameDriver::Input{[this](glm::vec2 p, bool down) {
@@ -66,10 +66,8 @@ public:
     }
     ~SdlGame() {
         Driver.reset();
+        // The engine's end stops the outside services' threads.
         Engine.reset();
-        engine::sdk::GamesService::WaitIdle();
-        engine::sdk::AdsSdk::WaitIdle();
-        engine::sdk::Analytics::WaitIdle();
     }
     SdlGame(const SdlGame&) = delete;
     SdlGame& operator=(const SdlGame&) = delete;

@@ -45,7 +45,6 @@ struct ScriptedDraws {
 class CommonLibFiles : public ::testing::Test {
 protected:
     void SetUp() override { engine::Application::SetPersistentDataPath(folder.Path()); }
-    void TearDown() override { engine::Application::ResetForTests(); }
 
     static std::string FileBytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -271,7 +270,7 @@ TEST(CommonLib, FormattedValuesUseGroupSeparators) {
         EXPECT_EQ(CommonLib::GetFormattedValue(1234567.891, 2), "1,234,567.89");
         EXPECT_EQ(CommonLib::GetFormattedValue(0.5, 0), "1");
     }
-    engine::Application::ResetForTests();
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     EXPECT_THROW(CommonLib::GetFormattedValue(1.0, 100), std::out_of_range);
 }
 
@@ -290,7 +289,6 @@ TEST(CommonLib, UrlEncodeWritesSpacesAsPercentTwenty) {
 
 class CommonLibScene : public testing_support::EngineTest {
 protected:
-    ~CommonLibScene() override { engine::Layers::ResetForTests(); }
 
     static engine::RectTransform& Element(const std::string& name, engine::GameObject* parent) {
         return static_cast<engine::RectTransform&>(engine::CreateUIObject(name, parent).GetTransform());

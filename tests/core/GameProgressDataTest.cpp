@@ -16,8 +16,6 @@ using ValueType = GameAsset::GameAssetValueType;
 
 class GameProgressDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Application::ResetForTests(); }
-    void TearDown() override { engine::Application::ResetForTests(); }
 
     engine::DateTime Now() const { return _clock.Now(); }
 

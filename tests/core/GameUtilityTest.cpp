@@ -68,7 +68,6 @@ TEST(GameUtility, ToCurrencyStringIsTheSameInKorean) {
     engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
     EXPECT_EQ(GameUtility::ToCurrencyString(1234567.0), "1.23B");
     EXPECT_EQ(GameUtility::ToCurrencyDouble("1.50A"), 1500);
-    engine::Application::ResetForTests();
 }
 
 TEST(GameUtility, NotANumberIsZeroWithAWarning) {

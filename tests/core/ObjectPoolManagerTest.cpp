@@ -42,18 +42,20 @@ std::string PoolJson(const std::vector<PoolRecord>& records) {
 class ObjectPoolTest : public testing_support::EngineTest {
 protected:
     ObjectPoolTest() {
-        for (const char* path : {"Prefabs/Animal/Cat", "Prefabs/Animal/Dog", "Prefabs/Effect/Cat", "Prefabs/Effect/Star"})
-            engine::Resources::RegisterTemplate(path, [](GameObject& root) { root.AddComponent<ObjectPoolEntry>(); });
-        engine::Resources::RegisterTemplate("Prefabs/Effect/Plain", [](GameObject&) {});
+        RegisterTemplates();
         GameObject& root = engine::CreateGameObject("Framework");
         data = &root.AddComponent<game::DataManager>();
         pool = &root.AddComponent<ObjectPoolManager>();
     }
-    ~ObjectPoolTest() override { engine::GameDataStore::ResetForTests(); }
 
     void Open(const std::vector<PoolRecord>& records) {
-        engine::GameDataStore::ResetForTests();
         ASSERT_TRUE(engine::GameDataStore::OpenFromText(PoolJson(records)));
+    }
+
+    static void RegisterTemplates() {
+        for (const char* path : {"Prefabs/Animal/Cat", "Prefabs/Animal/Dog", "Prefabs/Effect/Cat", "Prefabs/Effect/Star"})
+            engine::Resources::RegisterTemplate(path, [](GameObject& root) { root.AddComponent<ObjectPoolEntry>(); });
+        engine::Resources::RegisterTemplate("Prefabs/Effect/Plain", [](GameObject&) {});
     }
 
     size_t Made() const {
@@ -84,8 +86,8 @@ TEST_F(ObjectPoolTest, PreloadSpreadsCopiesOverFramesByTheBudgetBetweenRecords) 
     const char* categories[] = {"Animal", "Animal", "Effect"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        engineInstance.reset();
-        engineInstance = std::make_unique<engine::Engine>(*platform);
+        RestartEngine();
+        RegisterTemplates();
         GameObject& root = engine::CreateGameObject("Framework");
         pool = &root.AddComponent<ObjectPoolManager>();
         std::vector<PoolRecord> records;

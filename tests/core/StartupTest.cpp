@@ -66,14 +66,17 @@ class Startup : public testing_support::EngineTest {
 protected:
     Startup() {
         heard.clear();
-        engine::GameDataStore::ResetForTests();
+        Prepare();
+    }
+
+    // What the game's own start sets up in each run: the data folder, the scenes and templates.
+    void Prepare() {
         engine::Application::SetPersistentDataPath(folder.Path());
         game::GameScenes::RegisterAll();
         // The shipped data preloads the touch effect; a bare pooled object stands in for its template.
         engine::Resources::RegisterTemplate("Prefabs/Effect/ScreenTouchEffect",
                                             [](engine::GameObject& root) { root.AddComponent<game::ObjectPoolEntry>(); });
     }
-    ~Startup() override { engine::GameDataStore::ResetForTests(); }
 
     static void Record(game::EvntInitialLoading& e) {
         heard.push_back({engine::Time::FrameCount(), e.State, e.Progress});
@@ -94,9 +97,8 @@ protected:
 
     // A fresh process on the same data folder: a new engine and no game data read yet.
     void Restart() {
-        engineInstance.reset();
-        engine::GameDataStore::ResetForTests();
-        engineInstance = std::make_unique<engine::Engine>(*platform);
+        RestartEngine();
+        Prepare();
         heard.clear();
     }
 

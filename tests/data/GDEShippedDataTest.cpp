@@ -20,8 +20,6 @@ using engine::GameDataStore;
 
 // The resource the game ships with, read from the build's assets folder.
 TEST(GDEShippedData, OpensAndHoldsTheItemsTheGameNeeds) {
-    engine::Application::ResetForTests();
-    GameDataStore::ResetForTests();
     testing_support::LogCapture capture;
     ASSERT_TRUE(GameDataStore::Open("gde_data"));
     EXPECT_EQ(capture.Count(engine::LogLevel::Error) + capture.Count(engine::LogLevel::Warning), 0u);
@@ -44,7 +42,6 @@ TEST(GDEShippedData, OpensAndHoldsTheItemsTheGameNeeds) {
     EXPECT_FALSE(GameDataStore::ListRecords<game::GDEBuildingData>().empty());
     EXPECT_FALSE(GameDataStore::ListRecords<game::GDEOXQuizData>().empty());
     EXPECT_FALSE(GameDataStore::ListRecords<game::GDETutorialData>().empty());
-    GameDataStore::ResetForTests();
 }
 
 } // namespace

@@ -32,18 +32,14 @@ namespace testing_support {
 class GameTest : public EngineTest {
 protected:
     GameTest() {
-        engine::GameDataStore::ResetForTests();
-        engine::sdk::GamesService::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         engine::Random::Seed(1234);
         game::GameScenes::RegisterAll();
     }
     ~GameTest() override {
         engine::Time::SetTimeScale(1.0f);
+        // The run ends before the save folder goes: the services' threads may still write there.
         engineInstance.reset();
-        engine::sdk::GamesService::WaitIdle();
-        engine::sdk::GamesService::ResetForTests();
-        engine::GameDataStore::ResetForTests();
     }
 
     // Runs the start-up into the lobby of the play scene.

@@ -22,11 +22,9 @@ using game::CoreManager;
 class AnalyticsBridgeThreads : public testing_support::EngineTest {
 protected:
     AnalyticsBridgeThreads() {
-        engine::GameDataStore::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         game::GameScenes::RegisterAll();
     }
-    ~AnalyticsBridgeThreads() override { engine::GameDataStore::ResetForTests(); }
 
     // Runs the start-up until its analytics check has been asked and answered.
     CoreManager& StartUp() {

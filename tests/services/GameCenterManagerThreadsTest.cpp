@@ -27,11 +27,10 @@ class GameCenterManagerThreads : public testing_support::EngineTest {
 protected:
     GameCenterManagerThreads() {
         engine::Application::SetPersistentDataPath(folder.Path());
-        game::ServiceSettings::OverrideForTests({"app", "unit", "best_height"});
+        game::ServiceSettings::Set({"app", "unit", "best_height"});
         GamesService::SetPresenter(&board);
         games = &engine::CreateGameObject("Games").AddComponent<GameCenterManager>();
     }
-    ~GameCenterManagerThreads() override { game::ServiceSettings::ResetForTests(); }
 
     void SignInAndSettle() {
         games->LoginGameCenter();
@@ -76,7 +75,7 @@ TEST_F(GameCenterManagerThreads, ScoresAreReportedSignedInOrNotAndLogged) {
         if (e.IsLocalPlayer) found = e.Score == 12;
     EXPECT_TRUE(found);
 
-    game::ServiceSettings::OverrideForTests({"app", "unit", ""});
+    game::ServiceSettings::Set({"app", "unit", ""});
     games->RecordRanking(20);
     Tick();
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "RecordRanking False"));

@@ -42,15 +42,13 @@ struct Pixel {
 class TestPageWindow : public ::testing::Test, protected testing_support::WindowGameSteps {
 protected:
     TestPageWindow() : platform(Settings()) {
-        engine::GameDataStore::ResetForTests();
-        engine::Application::SetPersistentDataPath(folder.Path());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
         frames = std::filesystem::path("ui-frames") / "test-page";
         std::filesystem::create_directories(frames);
     }
     ~TestPageWindow() override {
-        engine::Time::SetTimeScale(1.0f);
-        engine::GameDataStore::ResetForTests();
+        if (engine) engine::Time::SetTimeScale(1.0f);
+        // The run ends before its platform goes: the platform lets go of the run's services.
+        engine.reset();
     }
 
     static engine::SdlWindowSettings Settings() { return testing_support::TestWindowSettings(720, 1280); }
@@ -72,6 +70,8 @@ protected:
 TEST_F(TestPageWindow, OpensFromTheTestPanelShowsBothPagesAndClosesWithBack) {
     ASSERT_TRUE(platform.IsReady());
     engine = std::make_unique<engine::Engine>(platform);
+    engine::Application::SetPersistentDataPath(folder.Path());
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
     engine->AddRenderPass([this](engine::Painter& painter) {
         width = painter.Width();
         height = painter.Height();

@@ -54,17 +54,15 @@ struct Road {
 class UiRoad : public ::testing::TestWithParam<Road>, protected testing_support::WindowGameSteps {
 protected:
     UiRoad() : platform(Settings()) {
-        engine::GameDataStore::ResetForTests();
-        engine::Application::SetPersistentDataPath(folder.Path());
-        engine::Application::SetSystemLanguage(GetParam().Language);
         frames = std::filesystem::path("ui-frames") / GetParam().Name;
         // Frames of an earlier run go, so that each one here is of this run.
         std::filesystem::remove_all(frames);
         std::filesystem::create_directories(frames);
     }
     ~UiRoad() override {
-        engine::Time::SetTimeScale(1.0f);
-        engine::GameDataStore::ResetForTests();
+        if (engine) engine::Time::SetTimeScale(1.0f);
+        // The run ends before its platform goes: the platform lets go of the run's services.
+        engine.reset();
     }
 
     static engine::SdlWindowSettings Settings() {
@@ -87,6 +85,8 @@ protected:
 TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     ASSERT_TRUE(platform.IsReady());
     engine = std::make_unique<engine::Engine>(platform);
+    engine::Application::SetPersistentDataPath(folder.Path());
+    engine::Application::SetSystemLanguage(GetParam().Language);
     engine->AddRenderPass([this](engine::Painter&) {
         if (pendingShot.empty()) return;
         platform.SaveFrame(pendingShot);

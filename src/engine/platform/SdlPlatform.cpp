@@ -56,9 +56,17 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
     _painter = std::make_unique<SdlPainter>(_sdlRenderer);
 
     if (char* pref = SDL_GetPrefPath(settings.Organisation.c_str(), settings.AppName.c_str())) {
-        Application::SetPersistentDataPath(pref);
+        _prefPath = pref;
         SDL_free(pref);
     }
+    // Sound fails soft: without a device the audio package stays silent and the game runs on.
+    _audio = std::make_unique<SdlAudioBackend>();
+    if (!_audio->IsReady()) _audio.reset();
+    _lastCounter = SDL_GetPerformanceCounter();
+}
+
+void SdlPlatform::ConnectServices() {
+    if (!_prefPath.empty()) Application::SetPersistentDataPath(_prefPath);
     Application::SetSystemLanguage(LanguageFromLocale(PreferredLocale()));
 #if defined(__ANDROID__)
     Application::SetPlatform(RuntimePlatform::Android);
@@ -66,17 +74,16 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
     Application::SetPlatform(RuntimePlatform::IPhonePlayer);
 #endif
     Application::SetBackend(this);
-    // Sound fails soft: without a device the audio package stays silent and the game runs on.
-    _audio = std::make_unique<SdlAudioBackend>();
-    if (_audio->IsReady()) AudioPackage::SetBackend(_audio.get());
-    else _audio.reset();
-    _lastCounter = SDL_GetPerformanceCounter();
+    if (_audio) AudioPackage::SetBackend(_audio.get());
+}
+
+void SdlPlatform::DisconnectServices() {
+    if (_audio) AudioPackage::SetBackend(nullptr);
+    Application::SetBackend(nullptr);
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (_audio) AudioPackage::SetBackend(nullptr);
     _audio.reset();
-    Application::SetBackend(nullptr);
     _painter.reset();
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);

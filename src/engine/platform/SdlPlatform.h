@@ -48,6 +48,8 @@ public:
     void OpenUrl(const std::string& url) override;
     void ApplySleepTimeout(SleepTimeout timeout) override;
     void Quit() override {}
+    void ConnectServices() override;
+    void DisconnectServices() override;
 
 private:
     glm::vec2 ToScreen(int x, int y) const;
@@ -63,6 +65,8 @@ private:
     mutable bool _screenKnown = false;
     // Installed into the audio package when a device opened; without one the game is silent.
     std::unique_ptr<SdlAudioBackend> _audio;
+    // The per-user folder SDL gave, handed to the application services when they are made.
+    std::string _prefPath;
 };
 
 } // namespace engine

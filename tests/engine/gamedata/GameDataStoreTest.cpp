@@ -33,11 +33,7 @@ constexpr const char* RESOURCE = R"({
   "no_schema": {"size": 3}
 })";
 
-class GameDataStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override { GameDataStore::ResetForTests(); }
-    void TearDown() override { GameDataStore::ResetForTests(); }
-};
+class GameDataStoreTest : public ::testing::Test {};
 
 TEST_F(GameDataStoreTest, OpeningKeepsItemsAndBuildsKeySetsInResourceOrder) {
     LogCapture capture;
@@ -125,7 +121,6 @@ TEST_F(GameDataStoreTest, OpensTheResourceFileByName) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "GameDataStore: cannot open the game-data resource 'other_data'"));
     EXPECT_TRUE(GameDataStore::SchemaKeys("Settings").empty());
 
-    engine::Application::ResetForTests();
     std::filesystem::remove_all(folder);
 }
 

@@ -15,8 +15,6 @@ using engine::Localization;
 
 class LocalizationTest : public ::testing::Test {
 protected:
-    LocalizationTest() { Localization::ResetForTests(); }
-    ~LocalizationTest() override { Localization::ResetForTests(); }
     testing_support::LogCapture logs;
 };
 

@@ -8,10 +8,7 @@ namespace {
 
 using engine::Layers;
 
-class LayersTest : public ::testing::Test {
-protected:
-    ~LayersTest() override { Layers::ResetForTests(); }
-};
+class LayersTest : public ::testing::Test {};
 
 TEST_F(LayersTest, EngineLayersHaveFixedNamesAndNumbers) {
     const struct {
