@@ -31,8 +31,8 @@
 #include "game/GameBg.h"
 #include "game/GameManager.h"
 #include "game/Machine.h"
-#include "scenes/InterfaceScene.h"
-#include "scenes/PictureWarmUp.h"
+#include "scenes/framework/InterfaceScene.h"
+#include "scenes/preload/PictureWarmUp.h"
 
 namespace game {
 

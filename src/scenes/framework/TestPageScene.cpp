@@ -1,4 +1,4 @@
-#include "scenes/TestPageScene.h"
+#include "scenes/framework/TestPageScene.h"
 
 #include <glm/glm.hpp>
 
@@ -16,7 +16,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
 #include "engine/system/Application.h"
-#include "scenes/UiKit.h"
+#include "ui/UiKit.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/SafeArea.h"
 

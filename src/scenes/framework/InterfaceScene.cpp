@@ -1,4 +1,4 @@
-#include "scenes/InterfaceScene.h"
+#include "scenes/framework/InterfaceScene.h"
 
 #include <memory>
 #include <type_traits>
@@ -23,7 +23,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
 #include "engine/object/Scene.h"
-#include "scenes/UiKit.h"
+#include "ui/UiKit.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/GuiCommonIndicator.h"
 #include "ui/GuiCommonToast.h"
