@@ -209,6 +209,16 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             events.push_back({InputEventType::MouseMove, ToScreen(e.motion.x, e.motion.y), 0, 0});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // Smooth wheels and touchpads give fractions of a notch; "flipped" (natural
+            // scrolling) is turned back so that positive y always means up.
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            InputEvent wheel{InputEventType::MouseWheel, ToScreen(e.wheel.mouseX, e.wheel.mouseY), 0, 0};
+            wheel.Scroll = glm::vec2(e.wheel.preciseX, e.wheel.preciseY) * flip;
+            events.push_back(wheel);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
