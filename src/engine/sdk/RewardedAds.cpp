@@ -26,14 +26,16 @@ struct SdkState {
 SdkState& Sdk() { return RunServices::Current().Get<SdkState>(); }
 SdkThread& NetworkThread() { return Sdk().Network; }
 
-AdsScript CurrentScript() {
-    std::lock_guard lock(Sdk().Mutex);
-    return Sdk().Script;
+AdsScript ScriptOf(SdkState& sdk) {
+    std::lock_guard lock(sdk.Mutex);
+    return sdk.Script;
 }
+AdsScript CurrentScript() { return ScriptOf(Sdk()); }
 
-void SdkLog(const std::string& line) {
-    if (Sdk().LogEnabled) Log::Info("RewardedAds: " + line);
+void SdkLog(SdkState& sdk, const std::string& line) {
+    if (sdk.LogEnabled) Log::Info("RewardedAds: " + line);
 }
+void SdkLog(const std::string& line) { SdkLog(Sdk(), line); }
 
 } // namespace
 
@@ -100,8 +102,8 @@ const std::string& RewardedAd::AdUnitId() const { return _state->AdUnitId; }
 void RewardedAd::Load() {
     if (_state->Destroyed || _state->Loaded || _state->Loading.exchange(true)) return;
     ++_state->Sdk->LoadRequests;
-    const AdsScript script = CurrentScript();
-    SdkLog("loading " + _state->AdUnitId);
+    const AdsScript script = ScriptOf(*_state->Sdk);
+    SdkLog(*_state->Sdk, "loading " + _state->AdUnitId);
     _state->Sdk->Network.Post(
         [state = _state, code = script.LoadErrorCode] {
             state->Loading = false;
@@ -119,7 +121,7 @@ bool RewardedAd::IsLoaded() const { return !_state->Destroyed && _state->Loaded;
 
 void RewardedAd::Show() {
     auto state = _state;
-    const AdsScript script = CurrentScript();
+    const AdsScript script = ScriptOf(*state->Sdk);
     if (state->Destroyed || !state->Loaded || script.FailToShow) {
         state->Loaded = false;
         state->Sdk->Network.Post([state] { state->Raise(&RewardedAd::OnAdFailedToShow); });
