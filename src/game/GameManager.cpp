@@ -109,6 +109,21 @@ engine::Routine GameManager::CalculateGameFactor() {
     const float margin = _animalSize.x * CRANE_LIMIT_MARGIN;
     _craneMoveLimitLeft = left.x + margin;
     _craneMoveLimitRight = right.x - margin;
+    _playColumnLeft = left.x;
+    _playColumnRight = right.x;
+    _fittedScreen = {static_cast<int>(width), static_cast<int>(height)};
+}
+
+engine::Routine GameManager::RefitPlayColumn() {
+    _isFittingColumn = true;
+    // The animals shrink only on screens wider than 9:16 with a short view; start again from
+    // their own size, as the start-up does.
+    if (_baseAnimalScale != 1.0f) {
+        _baseAnimalScale = 1.0f;
+        co_await UpdateAnimalSize();
+    }
+    co_await CalculateGameFactor();
+    _isFittingColumn = false;
 }
 
 glm::vec3 GameManager::ScreenToTowerPlane(glm::vec2 screenPoint) const {
@@ -123,6 +138,8 @@ glm::vec3 GameManager::ScreenToTowerPlane(glm::vec2 screenPoint) const {
 void GameManager::SetAppState(AppState appState) { StartCoroutine(SetAppStateProcess(appState)); }
 
 engine::Routine GameManager::SetAppStateProcess(AppState appState) {
+    // A game asked for while the lobby fits the column to a new window size waits for the fit.
+    while (appState == AppState::Game && _isFittingColumn) co_await engine::NextFrame{};
     _appState = appState;
     engine::AudioPackage::StopAllSounds();
     engine::AudioPackage::StopPlaylist();
@@ -258,6 +275,9 @@ void GameManager::Update() {
     UpdateCameraPosition(frameTime);
     if (_gameState == GameState::Playing) UpdateCraneMove(frameTime);
     if (_appState == AppState::Lobby) CheckAndUpdateEnergy(frameTime);
+    if (_appState == AppState::Lobby && !_isFittingColumn && _fittedScreen != glm::ivec2(0) &&
+        _fittedScreen != glm::ivec2(engine::Screen::Width(), engine::Screen::Height()))
+        StartCoroutine(RefitPlayColumn());
     HandleTouch();
     if (IsNextGoLobby) {
         IsNextGoLobby = false;
