@@ -14,6 +14,8 @@
 #include "engine/gui/RectTransformUtility.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/math/TruncateSaturated.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -211,7 +213,8 @@ engine::Routine GameManager::GameOverProcess() {
     engine::AudioPackage::StopPlaylist();
     engine::AudioPackage::PlaySoundOnce(SFX_SCREAM, 1.0f);
     CoreManager* core = CoreManager::Instance();
-    if (core) GameInterface::RecordRanking(static_cast<int64_t>(core->GameProgressData().MaxHeight));
+    // The stored best comes from the save file: a damaged one may hold a value no score can be.
+    if (core) GameInterface::RecordRanking(engine::TruncateSaturated<int64_t>(core->GameProgressData().MaxHeight));
     _smoothFactor = GAME_OVER_SMOOTH_FACTOR;
     _targetCameraHeight = std::max(_targetCameraHeight - GAME_OVER_VIEW_DROP, 0.0f);
     if (core) core->SaveGame(false);
@@ -414,6 +417,9 @@ AnimalForStack* GameManager::GetAnimalForStack() {
     engine::GameObject& object = engine::Resources::Instantiate(*_prefabForAnimalStack, parent);
     object.GetTransform().SetPosition({0.0f, 0.0f, 100.0f});
     object.GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // A stacked animal is moved by the crane, its fall and the physics, never by a navigation
+    // agent that its template may carry.
+    if (auto* agent = object.GetComponent<engine::NavMeshAgent>()) engine::Destroy(*agent);
     object.GetTransform().SetLocalScale(glm::vec3(_baseAnimalScale));
     return object.GetComponent<AnimalForStack>();
 }

@@ -18,6 +18,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "devtools/PanelTest.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
@@ -170,6 +171,9 @@ void BuildStackAnimal(engine::GameObject& root) {
             models.push_back(*model);
     animal.SetModelTemplates(std::move(models));
     animal.SetAnimalBody(&root.AddComponent<AnimalBody>());
+    // An animal template may carry a navigation agent, which a stacked animal must not keep.
+    // This one does, so that GameManager's removal of it runs in every game, not only in tests.
+    root.AddComponent<engine::NavMeshAgent>();
 }
 
 std::shared_ptr<const engine::AnimatorController> CraneController() {

@@ -164,6 +164,8 @@ TEST_F(LoadingScreensWindow, StoppedStartUpShowsItsReasonInKorean) {
     testing_support::TempFolder assets;
     std::filesystem::create_directories(assets.Path() + "/i18n");
     std::filesystem::copy_file(std::string(CRITTER_ASSETS_DIR) + "/i18n/terms.json", assets.Path() + "/i18n/terms.json");
+    // The pictures are there, as in any install; only the game data is missing.
+    std::filesystem::create_directory_symlink(std::string(CRITTER_ASSETS_DIR) + "/art", assets.Path() + "/art");
     MakeEngine();
     engine::Application::SetDataPath(assets.Path());
     engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ RendererChoice RendererChoiceFromEnvironment();
 // Mesa's llvmpipe, softpipe and swrast, OpenSWR, and the fallbacks other systems install when
 // there is no GPU driver.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
+
+// The folder of the game's own files for a program in `programFolder`. An installed program
+// (<prefix>/bin) reads them from <prefix>/share/<project>/assets; a program run where it was
+// built, with no such folder beside it, reads the source tree's assets.
+std::string AssetsFolderBeside(const std::string& programFolder);
 
 struct SdlWindowSettings {
     std::string Title = "Critter Crane";
@@ -93,8 +99,10 @@ private:
     mutable bool _screenKnown = false;
     // Installed into the audio package when a device opened; without one the game is silent.
     std::unique_ptr<SdlAudioBackend> _audio;
-    // The per-user folder SDL gave, handed to the application services when they are made.
-    std::string _prefPath;
+    // The data folder chosen and the assets found beside the program, handed to the application
+    // services when they are made; none when the window could not be set up.
+    std::optional<std::string> _persistentDataPath;
+    std::optional<std::string> _dataPath;
 };
 
 } // namespace engine

@@ -35,6 +35,7 @@ std::atomic<float>& CheckDuration() { return State().CheckDuration; }
 std::atomic<DependencyStatus>& ScriptedStatus() { return State().ScriptedStatus; }
 
 void AppendLine(const std::string& path, const std::string& line) {
+    if (path.empty()) return; // no data folder in this run: nothing is kept
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Warning("Analytics: cannot open " + path + ": " + std::strerror(errno));
@@ -93,7 +94,7 @@ void Analytics::LogEvent(const std::string& name, const std::vector<AnalyticsPar
 
 std::string Analytics::EventsPath() {
     const std::string& folder = Application::PersistentDataPath();
-    return folder.empty() ? std::string(EventsFileName) : folder + "/" + EventsFileName;
+    return folder.empty() ? std::string() : folder + "/" + EventsFileName;
 }
 
 std::vector<AnalyticsEvent> Analytics::ReadEvents(const std::string& path) {

@@ -134,7 +134,7 @@ void GamesService::SetPresenter(LeaderboardPresenter* presenter) { State().Prese
 
 std::string GamesService::LeaderboardsPath() {
     const std::string& folder = Application::PersistentDataPath();
-    return folder.empty() ? std::string(LeaderboardsFileName) : folder + "/" + LeaderboardsFileName;
+    return folder.empty() ? std::string() : folder + "/" + LeaderboardsFileName;
 }
 
 void GamesService::SetSignInOutcome(bool succeeds) { State().SignInSucceeds = succeeds; }
