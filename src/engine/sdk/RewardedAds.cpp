@@ -22,6 +22,9 @@ struct SdkState {
     std::atomic<bool> LogEnabled{true};
     std::atomic<int> LoadRequests{0};
     AdPresenter* Presenter = nullptr; // main thread only
+    // The consent handler of the initialisation; held while it runs, so withdrawing waits for it.
+    std::mutex ConsentMutex;
+    std::function<void(const std::string&)> OnConsent;
 };
 
 SdkState& Sdk() {
@@ -60,16 +63,35 @@ struct RewardedAd::State {
     }
 };
 
-void AdsSdk::Initialize(const AdsConfiguration& configuration, std::function<void(const std::string&)> onConsent) {
+bool AdsSdk::Initialize(const AdsConfiguration& configuration, std::function<void(const std::string&)> onConsent) {
     if (Sdk().Initialized.exchange(true)) {
         SdkLog("already initialised");
-        return;
+        return false;
     }
     SdkLog("initialising for " + configuration.ApplicationId);
+    {
+        std::lock_guard lock(Sdk().ConsentMutex);
+        Sdk().OnConsent = std::move(onConsent);
+    }
     const std::string consentState = CurrentScript().ConsentState;
-    NetworkThread().Post([onConsent = std::move(onConsent), consentState] {
-        if (onConsent) onConsent(consentState);
+    NetworkThread().Post([consentState] {
+        std::lock_guard lock(Sdk().ConsentMutex);
+        // A copy: the handler may withdraw itself (and so its own function object) while it runs.
+        auto call = Sdk().OnConsent;
+        if (call) call(consentState);
     });
+    return true;
+}
+
+void AdsSdk::WithdrawConsentHandler() {
+    if (NetworkThread().IsCurrent()) {
+        // On the SDK's thread no consent call runs beside us; if we are inside the handler, this
+        // thread holds the lock already.
+        Sdk().OnConsent = nullptr;
+        return;
+    }
+    std::lock_guard lock(Sdk().ConsentMutex);
+    Sdk().OnConsent = nullptr;
 }
 
 bool AdsSdk::IsInitialized() { return Sdk().Initialized; }
@@ -78,8 +100,11 @@ bool AdsSdk::IsLogEnabled() { return Sdk().LogEnabled; }
 void AdsSdk::SetPresenter(AdPresenter* presenter) { Sdk().Presenter = presenter; }
 
 void AdsSdk::SetScript(const AdsScript& script) {
-    std::lock_guard lock(Sdk().Mutex);
-    Sdk().Script = script;
+    {
+        std::lock_guard lock(Sdk().Mutex);
+        Sdk().Script = script;
+    }
+    NetworkThread().SetTaskDelay(std::chrono::milliseconds(static_cast<long long>(script.TaskDelaySeconds * 1000.0f)));
 }
 
 AdsScript AdsSdk::Script() { return CurrentScript(); }
@@ -90,6 +115,7 @@ bool AdsSdk::WaitIdle() { return NetworkThread().WaitIdle(); }
 
 void AdsSdk::ResetForTests() {
     NetworkThread().Stop();
+    WithdrawConsentHandler();
     Sdk().Initialized = false;
     Sdk().LogEnabled = true;
     Sdk().Presenter = nullptr;
