@@ -84,6 +84,37 @@ TEST_F(SdkServiceThreads, AnalyticsEventsAreJsonLinesAndATornLastLineIsSkipped) 
     EXPECT_EQ(after[2].Name, "After");
 }
 
+TEST_F(SdkServiceThreads, AFullEventsFileMakesWayForANewOneAndKeepsOnePrevious) {
+    const std::string path = Analytics::EventsPath();
+    const std::string previous = folder.File("analytics.jsonl.1");
+    // Lines that fill the file up to just below its bound.
+    const std::string filler = "{\"event\": \"Filler\"}\n";
+    const auto fill = [&](const char* name) {
+        std::string text;
+        while (text.size() + filler.size() < Analytics::MaxEventsFileBytes - 40) text += filler;
+        text += std::string("{\"event\": \"") + name + "\"}\n";
+        engine::Files::WriteAll(path, text);
+        return text;
+    };
+    fill("FirstFull");
+    Analytics::LogEvent("Fits");
+    EXPECT_FALSE(engine::Files::Exists(previous)) << "a line that fits goes on the file";
+    Analytics::LogEvent("Overflows", {{"note", std::string(100, 'x')}});
+    const auto moved = Analytics::ReadEvents(previous);
+    ASSERT_FALSE(moved.empty());
+    EXPECT_EQ(moved.back().Name, "Fits");
+    const auto current = Analytics::ReadEvents(path);
+    ASSERT_EQ(current.size(), 1u);
+    EXPECT_EQ(current[0].Name, "Overflows");
+
+    // Only one previous file is kept: the next full file replaces it.
+    fill("SecondFull");
+    Analytics::LogEvent("Overflows again", {{"note", std::string(100, 'x')}});
+    EXPECT_EQ(Analytics::ReadEvents(previous).back().Name, "SecondFull");
+    EXPECT_EQ(Analytics::ReadEvents(path).size(), 1u);
+    EXPECT_LE(std::filesystem::file_size(previous), Analytics::MaxEventsFileBytes);
+}
+
 TEST_F(SdkServiceThreads, SignInCompletesOnTheMainThreadOnlyWhenActivated) {
     std::vector<bool> results;
     GamesService::SignIn([&](bool ok) { results.push_back(ok); });
