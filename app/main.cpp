@@ -4,7 +4,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/sdk/LeaderboardScreen.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameSounds.h"
+#include "scenes/preload/GameSounds.h"
 
 int main(int /*argc*/, char** /*argv*/) {
     engine::SdlPlatform platform;

@@ -1,6 +1,6 @@
 // The navigation prototype on its own: the scene seen from above, where a release of the right
 // mouse button sends the character there; it jumps the gap between the two fields by the links.
-#include "devtools/NavPrototypeScene.h"
+#include "devtools/navproto/NavPrototypeScene.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"

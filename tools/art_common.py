@@ -1,6 +1,12 @@
-"""Small helpers shared by the art generators: colour tones and SVG file writing."""
+"""Small helpers shared by the art generators: colour tones, stroke attributes and SVG file
+writing."""
 import os
 import re
+
+# Where the generators write: assets/art of this source tree.
+ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'art')
+# The dark brown of faces, marks and text lines: softer than black on the pastel art.
+INK = '#3A2A1E'
 
 
 def shade(hex_colour, k):
@@ -18,6 +24,18 @@ def shade(hex_colour, k):
 def outline(hex_colour):
     """The outline tone of a fill: a darker tone of the same colour, never black."""
     return shade(hex_colour, 0.58)
+
+
+def st(fill, width=4, line=None):
+    """Fill and outline attributes of a shape; the outline defaults to the fill's outline tone."""
+    return ('fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"'
+            % (fill, line or outline(fill), width))
+
+
+def lined(d, colour, width, extra=''):
+    """A path drawn as a line only, with round caps and joins."""
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round" stroke-linejoin="round"%s/>'
+            % (d, colour, width, extra))
 
 
 def svg(w, h, body):

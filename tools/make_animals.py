@@ -10,22 +10,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from art_common import outline, shade, svg, write  # noqa: E402
+from art_common import INK, ROOT, outline, shade, st, svg, write  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'art')
 W, H = 170, 160
 CX = 85
 BODY = (12, 36, 146, 116)  # the stroke's outer edge lands on the box (10, 34, 150, 120)
-INK = '#3A2A1E'
 MOUTH = '#7A2E2E'
 TONGUE = '#F2708A'
 BLUSH = '#FF8FA3'
 POSES = ['hold', 'drop', 'stand_center', 'stand_left', 'stand_right']
-
-
-def st(fill, width=4, line=None):
-    return ('fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"'
-            % (fill, line or outline(fill), width))
 
 
 def ink(width=4.5, colour=INK):

@@ -13,9 +13,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from art_common import outline, shade, svg, write  # noqa: E402
+from art_common import ROOT, outline, shade, st, svg, write  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'art')
 W, H = 720, 1280
 
 GROUND_SKY = '#4FA8E8'
@@ -27,11 +26,6 @@ AURORA_TOP = '#2A2C68'
 NEAR_TOP = '#1B1F4A'
 SPACE = '#0B0D24'
 GRASS = '#7CCB5B'
-
-
-def st(fill, width=4, line=None):
-    return ('fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"'
-            % (fill, line or outline(fill), width))
 
 
 def sky(gid, stops):

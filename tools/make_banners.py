@@ -5,16 +5,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from art_common import outline, shade, svg, write  # noqa: E402
+from art_common import INK, ROOT, outline, shade, st, svg, write  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'art')
 W, H = 540, 180
-INK = '#3A2A1E'
-
-
-def st(fill, width=4, line=None):
-    return ('fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"'
-            % (fill, line or outline(fill), width))
 
 
 def frame(bg, art):

@@ -10,19 +10,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from art_common import outline, svg, write  # noqa: E402
+from art_common import ROOT, outline, st, svg, write  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'art')
 YELLOW = '#FFC83D'
 STEEL = '#D5DEEA'
 STEEL_LINE = '#56647E'
 CABLE = '#6F7C96'
 W, H = 240, 200
-
-
-def st(fill, width=4, line=None):
-    return ('fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"'
-            % (fill, line or outline(fill), width))
 
 
 def limb(points, inner, fill, line):

@@ -5,9 +5,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from art_common import svg, write  # noqa: E402
+from art_common import ROOT, svg, write  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'art')
 
 
 def cloud_box(w, h, fill='#FFFFFF', line='#C4DDF2', under='#E6F2FC'):

@@ -5,9 +5,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from art_common import outline, shade, svg, write  # noqa: E402
+from art_common import ROOT, lined, outline, shade, svg, write  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'art')
 
 # Strokes of each capital on a 36 x 60 grid (y down); the round caps and joins give the letters
 # their soft ends.
@@ -22,11 +21,6 @@ LETTERS = {
 }
 
 
-def stroke(d, colour, width, extra=''):
-    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round" stroke-linejoin="round"%s/>'
-            % (d, colour, width, extra))
-
-
 def word(text, x0, y0, k, colours, sw=15, gap=24):
     """Lays out a word of capitals at scale k; returns the SVG and its width."""
     shadow, outer, inner, shine = [], [], [], []
@@ -35,10 +29,10 @@ def word(text, x0, y0, k, colours, sw=15, gap=24):
         d, w = LETTERS[ch]
         c = colours[i % len(colours)]
         g = 'transform="translate(%g %g) scale(%g)"' % (x0 + x * k, y0, k)
-        shadow.append('<g %s transform-origin="0 0">%s</g>' % (g, stroke(d, '#1E3A66', sw + 8, ' opacity="0.3"')))
-        outer.append('<g %s>%s</g>' % (g, stroke(d, outline(c), sw + 8 / k * 1.0)))
-        inner.append('<g %s>%s</g>' % (g, stroke(d, c, sw)))
-        shine.append('<g %s>%s</g>' % (g, stroke(d, shade(c, 1.45), sw * 0.28, ' opacity="0.7" transform="translate(-2 -3)"')))
+        shadow.append('<g %s transform-origin="0 0">%s</g>' % (g, lined(d, '#1E3A66', sw + 8, ' opacity="0.3"')))
+        outer.append('<g %s>%s</g>' % (g, lined(d, outline(c), sw + 8 / k * 1.0)))
+        inner.append('<g %s>%s</g>' % (g, lined(d, c, sw)))
+        shine.append('<g %s>%s</g>' % (g, lined(d, shade(c, 1.45), sw * 0.28, ' opacity="0.7" transform="translate(-2 -3)"')))
         x += w + gap
     width = (x - gap) * k
     # The shadow sits 7 px lower than the letters.
@@ -59,12 +53,12 @@ def title():
     l2, _ = word('CRANE', (w - w2) / 2 + 36, top2, k, colours[2:] + colours[:2])
     # A little claw hangs in front of the second line, holding a tiny bear-brown box.
     cx, cy = (w - w2) / 2 - 20, top2 - 10
-    claw = (stroke('M %g %g L %g %g' % (cx, top1 + 60 * k + 12, cx, cy + 8), '#56647E', 6)
+    claw = (lined('M %g %g L %g %g' % (cx, top1 + 60 * k + 12, cx, cy + 8), '#56647E', 6)
             + '<rect x="%g" y="%g" width="40" height="22" rx="11" fill="#FFC83D" stroke="#94741F" stroke-width="4"/>' % (cx - 20, cy + 4)
-            + stroke('M %g %g L %g %g L %g %g' % (cx - 14, cy + 24, cx - 26, cy + 50, cx - 14, cy + 68), '#56647E', 14)
-            + stroke('M %g %g L %g %g L %g %g' % (cx - 14, cy + 24, cx - 26, cy + 50, cx - 14, cy + 68), '#D5DEEA', 7)
-            + stroke('M %g %g L %g %g L %g %g' % (cx + 14, cy + 24, cx + 26, cy + 50, cx + 14, cy + 68), '#56647E', 14)
-            + stroke('M %g %g L %g %g L %g %g' % (cx + 14, cy + 24, cx + 26, cy + 50, cx + 14, cy + 68), '#D5DEEA', 7)
+            + lined('M %g %g L %g %g L %g %g' % (cx - 14, cy + 24, cx - 26, cy + 50, cx - 14, cy + 68), '#56647E', 14)
+            + lined('M %g %g L %g %g L %g %g' % (cx - 14, cy + 24, cx - 26, cy + 50, cx - 14, cy + 68), '#D5DEEA', 7)
+            + lined('M %g %g L %g %g L %g %g' % (cx + 14, cy + 24, cx + 26, cy + 50, cx + 14, cy + 68), '#56647E', 14)
+            + lined('M %g %g L %g %g L %g %g' % (cx + 14, cy + 24, cx + 26, cy + 50, cx + 14, cy + 68), '#D5DEEA', 7)
             + '<rect x="%g" y="%g" width="40" height="34" rx="10" fill="#B9835A" stroke="#6B4C34" stroke-width="4"/>' % (cx - 20, cy + 44)
             + '<circle cx="%g" cy="%g" r="3" fill="#3A2A1E"/><circle cx="%g" cy="%g" r="3" fill="#3A2A1E"/>' % (cx - 8, cy + 58, cx + 8, cy + 58)
             + '<circle cx="%g" cy="%g" r="7" fill="#B9835A" stroke="#6B4C34" stroke-width="3"/>' % (cx - 14, cy + 44)

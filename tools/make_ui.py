@@ -11,26 +11,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from art_common import outline, shade, svg, write  # noqa: E402
+from art_common import INK, ROOT, lined, outline, shade, st, svg, write  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', 'assets', 'art')
 CREAM = '#FFF6E5'
 BROWN = '#6B4A2F'
 YELLOW = '#FFC83D'
 SKY = '#5BC0EB'
 CORAL = '#F2708A'
 GREEN = '#7CCB5B'
-INK = '#3A2A1E'
-
-
-def st(fill, width=4, line=None):
-    return ('fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"'
-            % (fill, line or outline(fill), width))
-
-
-def lined(d, colour, width):
-    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round" stroke-linejoin="round"/>'
-            % (d, colour, width))
 
 
 def panel():

@@ -13,7 +13,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/sdk/LeaderboardScreen.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameSounds.h"
+#include "scenes/preload/GameSounds.h"
 #include "support/GameDriver.h"
 #include "support/HeadlessGame.h"
 #include "support/SdlGame.h"

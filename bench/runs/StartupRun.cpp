@@ -21,7 +21,7 @@
 #include "engine/render/Texture.h"
 #include "engine/sdk/LeaderboardScreen.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameSounds.h"
+#include "scenes/preload/GameSounds.h"
 #include "support/GameDriver.h"
 #include "support/HeadlessGame.h"
 #include "support/SdlGame.h"

@@ -64,6 +64,7 @@ void GameManager::SetSceneRefs(const SceneRefs& refs) {
     _panelGameOver = GameInterface::Keep(refs.PanelGameOver);
     _rtTowerArea = engine::MakeRef(refs.TowerArea);
     _rectTransformForIgnoreTouch = engine::MakeRef(refs.RectTransformForIgnoreTouch);
+    _rectTransformForIgnoreTestPanel = engine::MakeRef(refs.RectTransformForIgnoreTestPanel);
 }
 
 // ---- Start and the play column ----------------------------------------------------------------
@@ -314,6 +315,13 @@ void GameManager::OnPressed(glm::vec2 screenPosition) {
     if (_craneState != CraneState::MoveLeft && _craneState != CraneState::MoveRight) return;
     if (const engine::RectTransform* ignore = _rectTransformForIgnoreTouch.Get())
         if (CommonLib::RectTransformToScreenSpace(*ignore).Contains(screenPosition)) return;
+    // The test panel's buttons answer the press themselves; the same press must not also drop
+    // the animal, so their area is set aside as the in-game buttons' is.
+    if (const engine::RectTransform* panel = _rectTransformForIgnoreTestPanel.Get()) {
+        const auto corners = panel->GetWorldCorners();
+        const engine::Rect area{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+        if (panel->GetGameObject().ActiveInHierarchy() && area.Contains(screenPosition)) return;
+    }
     if (engine::Time::TimeScale() == 0.0f) return;
     DropAnimal();
 }

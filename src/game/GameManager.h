@@ -60,6 +60,8 @@ public:
         ::game::PanelGameOver* PanelGameOver = nullptr;
         engine::RectTransform* TowerArea = nullptr;
         engine::RectTransform* RectTransformForIgnoreTouch = nullptr;
+        // The developer's test panel, where it is placed: a press on its buttons is never a drop.
+        engine::RectTransform* RectTransformForIgnoreTestPanel = nullptr;
     };
     void SetSceneRefs(const SceneRefs& refs);
 
@@ -156,6 +158,7 @@ private:
     engine::Ref<PanelGameOver> _panelGameOver;
     engine::Ref<engine::RectTransform> _rtTowerArea;
     engine::Ref<engine::RectTransform> _rectTransformForIgnoreTouch;
+    engine::Ref<engine::RectTransform> _rectTransformForIgnoreTestPanel;
     AppState _appState = AppState::Lobby;
     ::game::GameState _gameState = GameState::Ready;
     glm::vec3 _animalSize{0.0f};

@@ -1,8 +1,8 @@
 #include "scenes/GameScenes.h"
-#include "scenes/DebugConsoleScene.h"
+#include "scenes/framework/DebugConsoleScene.h"
 #include "scenes/InGameScene.h"
-#include "scenes/InterfaceScene.h"
-#include "scenes/TestPageScene.h"
+#include "scenes/framework/InterfaceScene.h"
+#include "scenes/framework/TestPageScene.h"
 
 #include "scenes/LoadingScreens.h"
 

@@ -14,7 +14,9 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "devtools/PanelTest.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
 #include "engine/object/Scene.h"
@@ -31,8 +33,8 @@
 #include "game/GameBg.h"
 #include "game/GameManager.h"
 #include "game/Machine.h"
-#include "scenes/InterfaceScene.h"
-#include "scenes/PictureWarmUp.h"
+#include "scenes/framework/InterfaceScene.h"
+#include "scenes/preload/PictureWarmUp.h"
 
 namespace game {
 
@@ -446,6 +448,9 @@ void InGameScene::Build(engine::Scene& scene) {
     refs.GameCamera = &camera;
     refs.TowerArea = &tower;
     refs.RectTransformForIgnoreTouch = panels.IgnoreTouchArea;
+    // The framework's root, built before this scene, holds the test panel when it is placed.
+    if (PanelTest* testPanel = engine::FindObjectOfType<PanelTest>())
+        refs.RectTransformForIgnoreTestPanel = testPanel->GetGameObject().GetComponent<engine::RectTransform>();
     refs.PanelLobbyMain = panels.LobbyMain;
     refs.PanelGameMain = panels.GameMain;
     refs.PanelGameOver = panels.GameOver;

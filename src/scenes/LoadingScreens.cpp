@@ -14,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Texture.h"
+#include "ui/UiKit.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/GuiInitialLoading.h"
 #include "ui/GuiLogo.h"
@@ -27,6 +28,12 @@ constexpr engine::Color kMarkTeal = engine::Color::FromBytes(0x24, 0x6A, 0x74);
 constexpr engine::Color kSkyTop = engine::Color::FromBytes(0x6C, 0xBB, 0xF0);
 constexpr engine::Color kTextDark = engine::Color::FromBytes(0x3A, 0x2A, 0x1E);
 constexpr engine::Color kWhite = engine::Color::FromBytes(0xFF, 0xFF, 0xFF);
+
+// The loading card, bottom edge and height at the reference size: its top keeps below the
+// lowest of the lobby's buttons.
+constexpr float kCardBottom = 6.0f;
+constexpr float kCardHeight = 150.0f;
+static_assert(kCardBottom + kCardHeight <= UiKit::LOBBY_BUTTONS_BOTTOM);
 
 struct Placement {
     glm::vec2 AnchorMin{0.5f};
@@ -123,14 +130,14 @@ CommonLoadingProgress& LoadingScreens::BuildLoadingPanel(engine::GameObject& fra
     Picture("Sky", panel, kStretch, "", kSkyTop).RaycastTarget = true;
     Picture("Meadow", panel, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0, 1280}, {0, 0}},
             "art/backgrounds/bg_00_meadow.svg");
-    Picture("Title", panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {640, 280}, {0, -170}},
-            "art/logo/title_critter_crane.svg")
-        .PreserveAspect = true;
+    // Exactly where the lobby shows it, so that the fade into the lobby shows one title.
+    Picture("Title", panel, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, UiKit::TITLE_SIZE, UiKit::TITLE_POSITION},
+            "art/logo/title_critter_crane.svg");
 
     // A little tower of friends standing on the card; the top one sways while the game loads.
     constexpr float kAnimalBody = 120.0f;  // the body's height inside its 170 x 160 picture
     constexpr float kBelowBody = 6.0f;     // picture rows under the body
-    constexpr float kCardTop = 70.0f + 230.0f - 8.0f;
+    constexpr float kCardTop = kCardBottom + kCardHeight - 8.0f;
     const char* friends[] = {"art/animals/bear_stand_center.svg", "art/animals/panda_stand_center.svg",
                              "art/animals/cat_hold.svg"};
     const float offsets[] = {0.0f, -14.0f, 10.0f};
@@ -148,23 +155,25 @@ CommonLoadingProgress& LoadingScreens::BuildLoadingPanel(engine::GameObject& fra
         }
     }
 
-    // The bar's block on a cream card, so that it reads over any part of the meadow.
-    engine::Image& card = Picture("LoadingProgress", panel, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {640, 230}, {0, 70}},
+    // The bar's block on a cream card, so that it reads over any part of the meadow. It stays
+    // below the lobby's buttons, which show through while the card fades out over them.
+    engine::Image& card = Picture("LoadingProgress", panel,
+                                  {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {640, kCardHeight}, {0, kCardBottom}},
                                   "art/ui/loading_card.svg");
     engine::GameObject& progress = card.GetGameObject();
     auto& bar = progress.AddComponent<CommonLoadingProgress>();
-    engine::GameObject& barRoot = Element("Bar", progress, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {480, 44}, {0, 10}});
+    engine::GameObject& barRoot = Element("Bar", progress, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {480, 44}, {0, -10}});
     Picture("Track", barRoot, kStretch, "art/ui/loading_bar_track.svg");
     engine::Image& fill = Picture("Fill", barRoot, kStretch, "art/ui/loading_bar_fill.svg");
     fill.Type = engine::Image::ImageType::Filled;
     fill.Method = engine::Image::FillMethod::Horizontal;
     fill.SetFillAmount(0.0f);
-    engine::Text& percentage = Label("Percentage", progress, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {480, 64}, {0, -20}},
-                                     44, engine::FontStyle::Bold, engine::TextAnchor::MiddleCenter);
+    engine::Text& percentage = Label("Percentage", progress, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {480, 52}, {0, -8}},
+                                     40, engine::FontStyle::Bold, engine::TextAnchor::MiddleCenter);
     percentage.GraphicColor = kTextDark;
     percentage.OutlineWidth = 0.0f;
     percentage.SetText("0%");
-    engine::Text& message = Label("Message", progress, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {600, 66}, {0, 18}}, 26,
+    engine::Text& message = Label("Message", progress, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {600, 30}, {0, 14}}, 26,
                                   engine::FontStyle::Regular, engine::TextAnchor::MiddleCenter);
     message.GraphicColor = kTextDark;
     message.OutlineWidth = 0.0f;

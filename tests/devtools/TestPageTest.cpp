@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,34 @@
 #include "engine/object/Find.h"
 #include "engine/system/Application.h"
 #include "game/GameFixture.h"
+#include "scenes/framework/TestPageScene.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/WindowPopupCommon.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
+
+// Sets the developer switch for one test, and puts back what the environment held before.
+class ScopedDevSwitch {
+public:
+    explicit ScopedDevSwitch(const char* value) {
+        if (const char* old = std::getenv(game::TestPageScene::DEV_TOOLS_VARIABLE)) _old = old;
+        if (value)
+            setenv(game::TestPageScene::DEV_TOOLS_VARIABLE, value, 1);
+        else
+            unsetenv(game::TestPageScene::DEV_TOOLS_VARIABLE);
+    }
+    ~ScopedDevSwitch() {
+        if (_old)
+            setenv(game::TestPageScene::DEV_TOOLS_VARIABLE, _old->c_str(), 1);
+        else
+            unsetenv(game::TestPageScene::DEV_TOOLS_VARIABLE);
+    }
+
+private:
+    std::optional<std::string> _old;
+};
 
 // The whole game in its lobby, with the test page opened through the test panel.
 class TestPage : public testing_support::GameTest {
@@ -34,6 +58,8 @@ protected:
         engine::Application::SetVersion("1.0.3");
         Boot();
     }
+
+    ScopedDevSwitch devSwitch{"1"};
 
     static game::CoreManager& Core() { return *game::CoreManager::Instance(); }
 
@@ -274,6 +300,62 @@ TEST_F(TestPage, TheTestCrashEndsTheProcessWithItsCategory) {
     ASSERT_NE(OpenTestPage(), nullptr);
     engine::Button& crash = Named(Config().GetGameObject(), "ForceCrash2");
     EXPECT_DEATH(crash.OnClick().Invoke(), "Forced crash: FatalError");
+}
+
+// The developer switch places the test panel either way in any build; unset, the build decides
+// (this is a debug build unless NDEBUG says otherwise).
+struct SwitchCase {
+    const char* Value;
+    bool Placed;
+};
+
+#ifdef NDEBUG
+constexpr bool BUILD_DEFAULT = false;
+#else
+constexpr bool BUILD_DEFAULT = true;
+#endif
+
+class DevSwitch : public testing_support::GameTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(DevSwitch, PlacesTheTestPanelOnlyWhenOn) {
+    ScopedDevSwitch devSwitch{GetParam().Value};
+    Boot();
+    EXPECT_EQ(engine::FindObjectOfType<game::PanelTest>() != nullptr, GetParam().Placed)
+        << (GetParam().Value ? GetParam().Value : "(unset)");
+    ASSERT_NE(game::CommonWindowManager::Instance(), nullptr);
+    EXPECT_NE(game::CommonWindowManager::Instance()->PrefabTestPageWindow(), nullptr)
+        << "the page's template is there either way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DevSwitch,
+                         ::testing::Values(SwitchCase{nullptr, BUILD_DEFAULT}, SwitchCase{"0", false},
+                                           SwitchCase{"off", false}, SwitchCase{"1", true}, SwitchCase{"true", true},
+                                           SwitchCase{"maybe", BUILD_DEFAULT}));
+
+// A real click on either of the test panel's buttons during play works the button and drops
+// nothing, as a press on the in-game buttons' area does not.
+TEST_F(TestPage, APressOnTheTestPanelDuringPlayIsNeverADrop) {
+    SkipTutorial();
+    StartGame();
+    auto* panel = engine::FindObjectOfType<game::PanelTest>();
+    ASSERT_NE(panel, nullptr);
+    auto centreOf = [&](const std::string& path) {
+        const auto corners = panel->GetGameObject().FindChild(path)->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return glm::vec2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    };
+    const size_t listed = Game().StackedAnimals().size();
+    for (int press = 0; press < 2; ++press) {
+        WaitForSwing();
+        Tap(centreOf("UiOnOff"));
+        EXPECT_EQ(panel->IsUiHided(), press == 0) << "the switch took the click";
+        EXPECT_EQ(Game().StackedAnimals().size(), listed) << "press " << press;
+    }
+    WaitForSwing();
+    Tap(centreOf("Hideable/Test"));
+    Tick();
+    EXPECT_NE(engine::FindObjectOfType<game::WindowTestPage>(), nullptr);
+    EXPECT_EQ(Game().StackedAnimals().size(), listed);
+    EXPECT_EQ(Game().GameState(), game::GameState::Playing);
 }
 
 } // namespace

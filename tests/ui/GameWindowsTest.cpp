@@ -10,6 +10,7 @@
 #include "engine/audio/AudioPackage.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/gui/ScrollRect.h"
 #include "engine/gui/Text.h"
 #include "engine/i18n/Localization.h"
 #include "engine/io/Files.h"
@@ -199,6 +200,55 @@ TEST_F(GameWindows, MoreGamesShowsTheConfiguredBannersAndEachOpensItsStorePage) 
     Tick();
     EXPECT_EQ(Windows().OpenedWindows().size(), 0u);
     EXPECT_EQ(Game().GetAppState(), AppState::Lobby);
+}
+
+// The mouse wheel over More Games' list brings the last banner into view, never scrolls past the
+// list's ends, and does nothing away from the list.
+TEST_F(GameWindows, TheMouseWheelScrollsMoreGamesToItsLastBannerAndBack) {
+    Click(Lobby(), "MoreGames");
+    auto* window = Open<game::WindowMoreGames>();
+    ASSERT_NE(window, nullptr);
+    Tick(20); // the pop-in settles
+    engine::RectTransform& view = engine::EnsureRectTransform(Child(*window, "Panel/Scroll"));
+    const std::string last = "Panel/Scroll/Content/Banner" + std::to_string(game::WindowMoreGames::SLOT_COUNT);
+    auto bounds = [](engine::GameObject& element) {
+        const auto corners = engine::EnsureRectTransform(element).GetWorldCorners();
+        return std::pair<float, float>{corners[0].y, corners[2].y}; // bottom, top in screen pixels
+    };
+    auto inView = [&](const std::string& path) {
+        const auto [bottom, top] = bounds(Child(*window, path));
+        const auto [viewBottom, viewTop] = bounds(view.GetGameObject());
+        return bottom >= viewBottom - 0.5f && top <= viewTop + 0.5f;
+    };
+    const auto corners = view.GetWorldCorners();
+    const glm::vec2 overList = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    ASSERT_FALSE(inView(last)) << "the last banner starts below the fold";
+    const float topBefore = bounds(Child(*window, "Panel/Scroll/Content")).second;
+
+    // Away from the list the wheel moves nothing.
+    platform->TurnWheel({2.0f, 2.0f}, -3.0f);
+    Tick();
+    EXPECT_FLOAT_EQ(bounds(Child(*window, "Panel/Scroll/Content")).second, topBefore);
+
+    int turns = 0;
+    while (!inView(last) && turns < 40) {
+        platform->TurnWheel(overList, -1.0f);
+        Tick();
+        ++turns;
+    }
+    EXPECT_TRUE(inView(last)) << "after " << turns << " notches down";
+    EXPECT_GT(turns, 1) << "one notch is a step, not the whole list";
+    platform->TurnWheel(overList, -10.0f);
+    Tick(5);
+    auto* scroll = Child(*window, "Panel/Scroll").GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 1e-3f) << "held at the bottom end";
+    EXPECT_TRUE(inView(last));
+
+    platform->TurnWheel(overList, 40.0f);
+    Tick(5);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 1e-3f) << "back at the top, and no further";
+    EXPECT_TRUE(inView("Panel/Scroll/Content/Banner1"));
 }
 
 TEST_F(GameWindows, TheRankingButtonReportsItsClickAndTheQuitQuestionsYesQuits) {

@@ -30,7 +30,7 @@
 #include "game/GameManager.h"
 #include "game/Machine.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameSounds.h"
+#include "scenes/preload/GameSounds.h"
 
 namespace {
 

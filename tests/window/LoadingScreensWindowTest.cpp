@@ -88,8 +88,8 @@ protected:
     int width = 0, height = 0;
 };
 
-// Reference 720 x 1280: the bar spans x 120..600 with its centre 195 above the bottom.
-constexpr float kBarY = 195.0f / 1280.0f;
+// Reference 720 x 1280: the bar spans x 120..600 with its centre 71 above the bottom.
+constexpr float kBarY = 71.0f / 1280.0f;
 
 TEST_F(LoadingScreensWindow, LogoThenLoadingBarRising) {
     Start();

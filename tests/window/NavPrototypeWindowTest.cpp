@@ -8,7 +8,7 @@
 #include "FramePixels.h"
 #include "TestWindowSettings.h"
 
-#include "devtools/NavPrototypeScene.h"
+#include "devtools/navproto/NavPrototypeScene.h"
 #include "engine/Engine.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/SdlPlatform.h"

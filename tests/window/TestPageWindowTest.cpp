@@ -27,6 +27,7 @@
 #include "engine/system/Application.h"
 #include "engine/time/Time.h"
 #include "scenes/GameScenes.h"
+#include "scenes/framework/TestPageScene.h"
 #include "ui/GuiInitialLoading.h"
 #include "ui/PanelLobbyMain.h"
 
@@ -42,6 +43,8 @@ struct Pixel {
 class TestPageWindow : public ::testing::Test, protected testing_support::WindowGameSteps {
 protected:
     TestPageWindow() : platform(Settings()) {
+        // The developer switch on, as developers run the game; the player's road has it off.
+        setenv(game::TestPageScene::DEV_TOOLS_VARIABLE, "1", 1);
         engine::GameDataStore::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
@@ -49,6 +52,7 @@ protected:
         std::filesystem::create_directories(frames);
     }
     ~TestPageWindow() override {
+        unsetenv(game::TestPageScene::DEV_TOOLS_VARIABLE);
         engine::Time::SetTimeScale(1.0f);
         engine::GameDataStore::ResetForTests();
     }
@@ -85,7 +89,7 @@ TEST_F(TestPageWindow, OpensFromTheTestPanelShowsBothPagesAndClosesWithBack) {
     engine::SceneManager::LoadScene(game::GameScenes::Logo);
     ASSERT_TRUE(TickUntilLobbyTakesTaps());
     auto* panel = engine::FindObjectOfType<game::PanelTest>();
-    ASSERT_NE(panel, nullptr) << "the desktop build carries the test panel";
+    ASSERT_NE(panel, nullptr) << "the developer switch places the test panel";
     Shoot("01-lobby-with-test-panel");
 
     Click(panel->GetGameObject(), "Hideable/Test");

@@ -24,7 +24,13 @@
 #include "engine/system/Application.h"
 #include "engine/time/Time.h"
 #include "game/GameManager.h"
+#include "devtools/PanelTest.h"
+#include "engine/sdk/GamesService.h"
+#include "engine/sdk/LeaderboardScreen.h"
+#include "engine/sdk/RewardedAds.h"
+#include "engine/sdk/SystemScreen.h"
 #include "scenes/GameScenes.h"
+#include "scenes/framework/TestPageScene.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/GuiInitialLoading.h"
 #include "ui/GuiManager.h"
@@ -54,6 +60,8 @@ struct Road {
 class UiRoad : public ::testing::TestWithParam<Road>, protected testing_support::WindowGameSteps {
 protected:
     UiRoad() : platform(Settings()) {
+        // The player's road: the developer switch off, as in the release build.
+        setenv(game::TestPageScene::DEV_TOOLS_VARIABLE, "0", 1);
         engine::GameDataStore::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         engine::Application::SetSystemLanguage(GetParam().Language);
@@ -63,6 +71,9 @@ protected:
         std::filesystem::create_directories(frames);
     }
     ~UiRoad() override {
+        engine::sdk::GamesService::SetPresenter(nullptr);
+        engine::sdk::AdsSdk::SetPresenter(nullptr);
+        unsetenv(game::TestPageScene::DEV_TOOLS_VARIABLE);
         engine::Time::SetTimeScale(1.0f);
         engine::GameDataStore::ResetForTests();
     }
@@ -92,10 +103,13 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
         platform.SaveFrame(pendingShot);
         pendingShot.clear();
     });
+    // The desktop's own leaderboard and ad screens, as the game program installs them.
+    engine::sdk::InstallSystemScreens();
     game::GameScenes::RegisterAll();
     engine::SceneManager::LoadScene(game::GameScenes::Logo);
     ASSERT_TRUE(TickUntilLobbyTakesTaps());
     Shoot("01-lobby");
+    EXPECT_EQ(engine::FindObjectOfType<game::PanelTest>(), nullptr) << "no test panel with the switch off";
 
     // Start: a heart is spent and the first game opens with its tutorial.
     const int energy = Progress().Energy;
@@ -107,6 +121,18 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     Click(*Open<game::WindowTutorial>(), "Panel/Ok");
     Tick(30);
     Shoot("03-game");
+    // Both ends of the crane's swing, where the claw and the animal come closest to the column's
+    // edges.
+    for (const auto& [state, name] : {std::pair{game::GameManager::CraneState::MoveRight, "03a-swing-left-end"},
+                                      std::pair{game::GameManager::CraneState::MoveLeft, "03b-swing-right-end"}}) {
+        const auto turn = state;
+        ASSERT_TRUE(TickUntil([] { return Game().GetCraneState() == game::GameManager::CraneState::MoveLeft ||
+                                          Game().GetCraneState() == game::GameManager::CraneState::MoveRight; }, 200));
+        // The frame in which the crane turns towards `turn` shows it at the limit.
+        ASSERT_TRUE(TickUntil([&] { return Game().GetCraneState() != turn; }, 200));
+        ASSERT_TRUE(TickUntil([&] { return Game().GetCraneState() == turn; }, 200));
+        ShootNow(name);
+    }
 
     // Pause with its button, then go on.
     auto* inGame = engine::FindObjectOfType<game::PanelGameMain>();
@@ -157,7 +183,23 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     Click(*lobby, "MoreGames");
     ASSERT_NE(Open<game::WindowMoreGames>(), nullptr);
     Shoot("11-more-games");
+    // The wheel over the list brings the last banner into view.
+    {
+        engine::GameObject& list = *Open<game::WindowMoreGames>()->GetGameObject().FindChild("Panel/Scroll");
+        engine::GameObject& last = *list.FindChild("Content/Banner" + std::to_string(game::WindowMoreGames::SLOT_COUNT));
+        for (int notch = 0; notch < 12; ++notch) Wheel(CentreOf(list), -1.0f);
+        const auto view = engine::EnsureRectTransform(list).GetWorldCorners();
+        const auto banner = engine::EnsureRectTransform(last).GetWorldCorners();
+        EXPECT_GE(banner[0].y, view[0].y - 1.0f) << "the last banner is in view";
+        Shoot("11b-more-games-wheel");
+    }
     Escape();
+
+    Click(*lobby, "Ranking");
+    ASSERT_TRUE(TickUntil([] { return engine::sdk::SystemScreen::AnyOpen(); }, 600));
+    Shoot("11c-leaderboard");
+    Escape();
+    ASSERT_TRUE(TickUntil([] { return !engine::sdk::SystemScreen::AnyOpen(); }, 60));
 
     game::CommonWindowManager::Instance()->ShowApplicationQuitDialogue();
     Shoot("12-popup");
@@ -171,6 +213,10 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, UiRoad,
                          ::testing::Values(Road{540, 960, engine::SystemLanguage::English, "en-540x960"},
+                                           Road{480, 1000, engine::SystemLanguage::English, "en-480x1000"},
+                                           Road{1280, 720, engine::SystemLanguage::Korean, "ko-1280x720"},
+                                           Road{480, 1000, engine::SystemLanguage::Korean, "ko-480x1000"},
+                                           Road{1280, 720, engine::SystemLanguage::English, "en-1280x720"},
                                            Road{720, 1280, engine::SystemLanguage::Korean, "ko-720x1280"},
                                            Road{1200, 800, engine::SystemLanguage::English, "en-1200x800"},
                                            Road{540, 960, engine::SystemLanguage::Korean, "ko-540x960"},

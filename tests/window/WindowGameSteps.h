@@ -61,6 +61,14 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }
 
+    // The next frame, as it is, without waiting for the screen to settle.
+    void ShootNow(const std::string& name) {
+        pendingShot = (frames / (name + ".png")).string();
+        const std::string path = pendingShot;
+        Tick(1);
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+
     static void Push(Uint32 type, glm::vec2 screen) {
         SDL_Event event{};
         event.type = type;
@@ -79,6 +87,18 @@ protected:
         Push(SDL_MOUSEBUTTONDOWN, screen);
         Tick();
         Push(SDL_MOUSEBUTTONUP, screen);
+        Tick();
+    }
+    // The mouse wheel turns by `notches` (positive: up) with the pointer over `screen`.
+    void Wheel(glm::vec2 screen, float notches) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        wheel.wheel.y = static_cast<Sint32>(notches);
+        wheel.wheel.preciseY = notches;
+        wheel.wheel.mouseX = static_cast<int>(screen.x);
+        wheel.wheel.mouseY = engine::Screen::Height() - 1 - static_cast<int>(screen.y);
+        SDL_PushEvent(&wheel);
         Tick();
     }
     static glm::vec2 CentreOf(engine::GameObject& element) {

@@ -204,6 +204,20 @@ void EventSystem::Process() {
             break;
         }
     }
+    // The wheel goes to the nearest element under the mouse that takes it.
+    const InputState& input = engine->GetInput();
+    if (const glm::vec2 scroll = input.MouseScrollDelta(); scroll != glm::vec2(0.0f)) {
+
+        RaycastAll(input.MousePosition(), _scratch);
+        GameObject* hit = _scratch.empty() ? nullptr : &_scratch.front().Element->GetGameObject();
+        PointerEventData data;
+        data.PointerId = -1;
+        data.Position = input.MousePosition();
+        data.ScrollDelta = scroll;
+        data.PointerEnter = hit;
+        data.PressEventCamera = _scratch.empty() ? nullptr : _scratch.front().View;
+        Execute<IScrollHandler>(HandlerObject<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(data); });
+    }
 }
 
 void EventSystem::Dispatch() {

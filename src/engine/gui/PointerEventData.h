@@ -26,6 +26,8 @@ struct PointerEventData {
     bool Dragging = false;
     // The pointer moved beyond the drag threshold since the press.
     bool EligibleForClick = true;
+    // Wheel notches of a scroll event (positive y: up, away from the player).
+    glm::vec2 ScrollDelta{0.0f};
     // A handler may mark the event used; the event system reads nothing from it.
     bool Used = false;
 };
@@ -64,6 +66,12 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+// The mouse wheel turned over the element.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
 } // namespace engine

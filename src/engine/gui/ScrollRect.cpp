@@ -190,6 +190,24 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) { _dragging = false; }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    if (!IsActiveAndEnabled() || !_content || _dragging) return;
+    glm::vec2 scroll = eventData.ScrollDelta;
+    // A view that only scrolls sideways takes the wheel's down as right and its up as left.
+    if (Horizontal && !Vertical && scroll.x == 0.0f) scroll.x = -scroll.y;
+    // Turning the wheel up shows what lies above, so the content moves down; turning it right
+    // shows what lies to the right, so the content moves left.
+    glm::vec2 delta = -scroll * WHEEL_STEP * ScrollSensitivity;
+    if (!Horizontal) delta.x = 0.0f;
+    if (!Vertical) delta.y = 0.0f;
+    glm::vec2 position = _content->AnchoredPosition() + delta;
+    position += Overshoot(position - _content->AnchoredPosition());
+    _velocity = glm::vec2(0.0f);
+    SetContentPosition(position);
+    _previousPosition = _content->AnchoredPosition();
+    eventData.Used = true;
+}
+
 void ScrollRect::OnDisable() {
     _dragging = false;
     _velocity = glm::vec2(0.0f);

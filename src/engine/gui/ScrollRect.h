@@ -20,7 +20,7 @@ class RectTransform;
 // with its top at the viewport's top; a content no taller than the viewport reads 0... and stays
 // put. Per frame: LateUpdate moves the content by its speed.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
-                   public IPointerDownHandler {
+                   public IPointerDownHandler, public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -36,6 +36,8 @@ public:
     bool Inertia = true;
     float DecelerationRate = 0.135f;
     float ScrollSensitivity = 1.0f;
+    // Canvas units one wheel notch moves the content (times ScrollSensitivity).
+    static constexpr float WHEEL_STEP = 120.0f;
 
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
@@ -54,6 +56,9 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    // The wheel moves the content at once, a step per notch, and never past its bounds: a wheel
+    // has no finger to let go of, so nothing would spring it back the way a drag's release does.
+    void OnScroll(PointerEventData& eventData) override;
 
 protected:
     void Awake() override;

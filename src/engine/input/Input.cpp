@@ -27,6 +27,7 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events, bool touchSup
     std::fill(std::begin(_mouseDown), std::end(_mouseDown), false);
     std::fill(std::begin(_mouseUp), std::end(_mouseUp), false);
     _backKeyDown = false;
+    _mouseScrollDelta = glm::vec2(0.0f);
 
     for (const InputEvent& e : events) {
         switch (e.Type) {
@@ -49,6 +50,10 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events, bool touchSup
         case InputEventType::MouseMove:
             _mousePosition = e.Position;
             if (!touchSupported && _mouseHeld[0]) TouchEvent(0, TouchPhase::Moved, e.Position);
+            break;
+        case InputEventType::MouseWheel:
+            _mousePosition = e.Position;
+            _mouseScrollDelta += e.Scroll;
             break;
         case InputEventType::TouchDown: TouchEvent(e.FingerId, TouchPhase::Began, e.Position); break;
         case InputEventType::TouchMove: TouchEvent(e.FingerId, TouchPhase::Moved, e.Position); break;
@@ -92,6 +97,7 @@ bool Input::GetMouseButton(int button) { return State().MouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return State().MouseButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return State().MouseButtonUp(button); }
 glm::vec2 Input::MousePosition() { return State().MousePosition(); }
+glm::vec2 Input::MouseScrollDelta() { return State().MouseScrollDelta(); }
 bool Input::BackKeyDown() { return State().BackKeyDown(); }
 
 } // namespace engine

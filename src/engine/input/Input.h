@@ -29,6 +29,8 @@ public:
     bool MouseButtonDown(int button) const { return !_withheld && InRange(button) && _mouseDown[button]; }
     bool MouseButtonUp(int button) const { return !_withheld && InRange(button) && _mouseUp[button]; }
     glm::vec2 MousePosition() const { return _mousePosition; }
+    // The wheel notches turned this frame (positive y: up, away from the player).
+    glm::vec2 MouseScrollDelta() const { return _withheld ? glm::vec2(0.0f) : _mouseScrollDelta; }
     bool BackKeyDown() const { return !_withheld && _backKeyDown; }
 
     // Keeps the rest of this frame's touches, buttons and back key from the game (a screen of an
@@ -49,6 +51,7 @@ private:
     bool _mouseDown[3] = {false, false, false};
     bool _mouseUp[3] = {false, false, false};
     glm::vec2 _mousePosition{0.0f};
+    glm::vec2 _mouseScrollDelta{0.0f};
     bool _backKeyDown = false;
     bool _withheld = false;
 };
@@ -63,6 +66,7 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static glm::vec2 MousePosition();
+    static glm::vec2 MouseScrollDelta();
     // The device back key (Escape or Backspace on the desktop) went down this frame.
     static bool BackKeyDown();
 };

@@ -8,6 +8,7 @@ namespace engine {
 // bottom left of the screen.
 enum class InputEventType {
     MouseDown, MouseUp, MouseMove,
+    MouseWheel,
     TouchDown, TouchMove, TouchUp,
     BackKey,
     ApplicationPause, ApplicationResume,
@@ -19,6 +20,8 @@ struct InputEvent {
     glm::vec2 Position{0.0f};
     int Button = 0;   // mouse button: 0 left, 1 right, 2 middle
     int FingerId = 0; // touch
+    // Mouse wheel: notches turned, positive y away from the player (up), positive x to the right.
+    glm::vec2 Scroll{0.0f};
 };
 
 } // namespace engine

@@ -32,6 +32,11 @@ void HeadlessPlatform::ReleaseMouse(glm::vec2 position, int button) {
     Queue({InputEventType::MouseUp, position, button, 0});
 }
 void HeadlessPlatform::MoveMouse(glm::vec2 position) { Queue({InputEventType::MouseMove, position, 0, 0}); }
+void HeadlessPlatform::TurnWheel(glm::vec2 position, float notches) {
+    InputEvent event{InputEventType::MouseWheel, position, 0, 0};
+    event.Scroll = {0.0f, notches};
+    Queue(event);
+}
 void HeadlessPlatform::BeginTouch(int fingerId, glm::vec2 position) {
     Queue({InputEventType::TouchDown, position, 0, fingerId});
 }

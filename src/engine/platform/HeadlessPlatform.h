@@ -34,6 +34,8 @@ public:
     void PressMouse(glm::vec2 position, int button = 0);
     void ReleaseMouse(glm::vec2 position, int button = 0);
     void MoveMouse(glm::vec2 position);
+    // Turns the wheel with the pointer at `position`: positive notches scroll up.
+    void TurnWheel(glm::vec2 position, float notches);
     void BeginTouch(int fingerId, glm::vec2 position);
     void MoveTouch(int fingerId, glm::vec2 position);
     void EndTouch(int fingerId, glm::vec2 position);

@@ -1,5 +1,11 @@
 #include "engine/platform/SdlPlatform.h"
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include <SDL.h>
 
 #include "engine/audio/AudioPackage.h"
@@ -23,7 +29,44 @@ std::string PreferredLocale() {
     return lang ? lang : "en";
 }
 
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The OpenGL driver behind a renderer SDL made on OpenGL, as the driver names itself
+// (GL_RENDERER); empty for renderers on other interfaces, or when it cannot be asked.
+std::string GlRendererString(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return "";
+    // The renderer's context is current after SDL_CreateRenderer.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    const unsigned char* text = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 } // namespace
+
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+    const std::string name = Lower(std::string(glRenderer));
+    for (const char* marker : {"llvmpipe", "softpipe", "software", "swrast", "gdi generic", "basic render"})
+        if (name.find(marker) != std::string::npos) return true;
+    return name.rfind("swr", 0) == 0;
+}
+
+RendererChoice RendererChoiceFromEnvironment() {
+    const char* value = std::getenv("CRITTER_RENDERER");
+    if (!value) return RendererChoice::Automatic;
+    const std::string choice = Lower(value);
+    if (choice == "software") return RendererChoice::Software;
+    if (choice == "accelerated") return RendererChoice::Accelerated;
+    if (!choice.empty() && choice != "auto") Log::Warning("CRITTER_RENDERER='" + choice + "' is not one we know; choosing ourselves");
+    return RendererChoice::Automatic;
+}
 
 SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VSync) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -41,13 +84,9 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
         Log::Error(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
         return;
     }
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (_vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    _sdlRenderer = SDL_CreateRenderer(_window, -1, flags);
-    if (!_sdlRenderer) {
-        _vsync = false;
-        _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!_sdlRenderer) {
+    RendererChoice choice = settings.Renderer;
+    if (choice == RendererChoice::Automatic) choice = RendererChoiceFromEnvironment();
+    if (!CreateRenderer(choice)) {
         Log::Error(std::string("SDL_CreateRenderer failed: ") + SDL_GetError());
         SDL_DestroyWindow(_window);
         _window = nullptr;
@@ -81,6 +120,51 @@ SdlPlatform::~SdlPlatform() {
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
+}
+
+bool SdlPlatform::CreateSoftwareRenderer() {
+    // SDL would otherwise show the software renderer's frame through an OpenGL texture, paying
+    // the rasteriser again; the window's own framebuffer (shared memory on X11) is the cheap way.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    _software = _sdlRenderer != nullptr;
+    // Presenting does not wait for the display here: the frame loop keeps the rate itself.
+    _vsync = false;
+    return _software;
+}
+
+bool SdlPlatform::CreateRenderer(RendererChoice choice) {
+    if (choice == RendererChoice::Software) {
+        Log::Info("Drawing with SDL's software renderer, as asked");
+        return CreateSoftwareRenderer();
+    }
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (_vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    _sdlRenderer = SDL_CreateRenderer(_window, -1, flags);
+    if (!_sdlRenderer) return CreateSoftwareRenderer();
+    if (choice == RendererChoice::Automatic) {
+        // A software OpenGL spends most of a frame in its rasteriser's generated code; SDL's own
+        // software renderer draws the same frame for about half the CPU. The accelerated renderer
+        // is let go before the painter exists, so no texture has been made for it.
+        const std::string gl = GlRendererString(_sdlRenderer);
+        if (IsSoftwareRasteriser(gl)) {
+            SDL_DestroyRenderer(_sdlRenderer);
+            _sdlRenderer = nullptr;
+            Log::Info("OpenGL here is a software rasteriser (" + gl + "): drawing with SDL's software renderer");
+            if (CreateSoftwareRenderer()) return true;
+            _sdlRenderer = SDL_CreateRenderer(_window, -1, flags);
+            return _sdlRenderer != nullptr;
+        }
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_sdlRenderer, &info) == 0 && info.name && std::string(info.name) == "software")
+        _software = true, _vsync = false;
+    return true;
+}
+
+std::string SdlPlatform::RendererName() const {
+    SDL_RendererInfo info{};
+    if (!_sdlRenderer || SDL_GetRendererInfo(_sdlRenderer, &info) != 0 || !info.name) return "";
+    return info.name;
 }
 
 glm::vec2 SdlPlatform::ToScreen(int x, int y) const {
@@ -125,6 +209,16 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             events.push_back({InputEventType::MouseMove, ToScreen(e.motion.x, e.motion.y), 0, 0});
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // Smooth wheels and touchpads give fractions of a notch; "flipped" (natural
+            // scrolling) is turned back so that positive y always means up.
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            InputEvent wheel{InputEventType::MouseWheel, ToScreen(e.wheel.mouseX, e.wheel.mouseY), 0, 0};
+            wheel.Scroll = glm::vec2(e.wheel.preciseX, e.wheel.preciseY) * flip;
+            events.push_back(wheel);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -143,13 +237,22 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
 }
 
 float SdlPlatform::NextFrameTime(int targetFrameRate) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    // Without vsync the loop keeps to the target rate (60 when none is set).
+    const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
+    const double frequency = static_cast<double>(ticksPerSecond);
+    // Without vsync the loop keeps to the target rate (60 when none is set), on a schedule of
+    // frame slots: sleeping the whole remainder of each slot, to the microsecond, rather than a
+    // whole number of milliseconds after each frame, keeps both the average rate and each
+    // frame's length steady.
     if (!_vsync) {
         const int fps = targetFrameRate > 0 ? targetFrameRate : 60;
-        const double frame = 1.0 / fps;
-        const double elapsed = (SDL_GetPerformanceCounter() - _lastCounter) / frequency;
-        if (elapsed < frame) SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000.0));
+        const uint64_t period = ticksPerSecond / static_cast<uint64_t>(fps);
+        const uint64_t before = SDL_GetPerformanceCounter();
+        // A frame that overran its slot by more than a frame starts the schedule anew instead of
+        // rushing the next frames to catch up.
+        if (_nextFrame == 0 || before > _nextFrame + period) _nextFrame = before;
+        if (before < _nextFrame)
+            std::this_thread::sleep_for(std::chrono::duration<double>((_nextFrame - before) / frequency));
+        _nextFrame += period;
     }
     const uint64_t now = SDL_GetPerformanceCounter();
     const float seconds = static_cast<float>((now - _lastCounter) / frequency);

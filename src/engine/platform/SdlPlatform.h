@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/system/Application.h"
@@ -15,11 +16,27 @@ namespace engine {
 
 class SdlPainter;
 
+// Which of SDL's renderers draws the frames. Automatic takes the accelerated one unless its
+// OpenGL is a software rasteriser (as on most virtual machines), where SDL's own software
+// renderer draws the same pictures for less CPU.
+enum class RendererChoice { Automatic, Accelerated, Software };
+
+// The choice the environment variable CRITTER_RENDERER makes ("software", "accelerated" or
+// "auto"); Automatic when it is unset or unknown.
+RendererChoice RendererChoiceFromEnvironment();
+
+// Whether an OpenGL driver, by the name it gives itself (GL_RENDERER), rasterises on the CPU:
+// Mesa's llvmpipe, softpipe and swrast, OpenSWR, and the fallbacks other systems install when
+// there is no GPU driver.
+bool IsSoftwareRasteriser(std::string_view glRenderer);
+
 struct SdlWindowSettings {
     std::string Title = "Critter Crane";
     int Width = 540;
     int Height = 960;
     bool VSync = true;
+    // Automatic defers to CRITTER_RENDERER first, then to the probe of the OpenGL driver.
+    RendererChoice Renderer = RendererChoice::Automatic;
     // Where the per-user folder lives: SDL's preferences folder for this organisation and app.
     std::string Organisation = "Torvaline";
     std::string AppName = "CritterCrane";
@@ -35,6 +52,10 @@ public:
     // False when SDL or the window could not be set up (the reason is logged).
     bool IsReady() const { return _window != nullptr; }
     SDL_Window* NativeWindow() const { return _window; }
+    // Whether SDL's software renderer draws (chosen, or the only one that could be made).
+    bool SoftwareRenderer() const { return _software; }
+    // SDL's name of the renderer in use ("opengl", "software", ...), empty when there is none.
+    std::string RendererName() const;
 
     void PollEvents(std::vector<InputEvent>& events) override;
     float NextFrameTime(int targetFrameRate) override;
@@ -51,12 +72,19 @@ public:
 
 private:
     glm::vec2 ToScreen(int x, int y) const;
+    // Makes the renderer once, before any texture exists: textures belong to one renderer.
+    bool CreateRenderer(RendererChoice choice);
+    bool CreateSoftwareRenderer();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlPainter> _painter;
     bool _vsync = true;
+    bool _software = false;
     uint64_t _lastCounter = 0;
+    // Without vsync the loop sleeps until this counter value, one frame after the last; keeping
+    // a schedule rather than a delay after each frame holds the average at the target rate.
+    uint64_t _nextFrame = 0;
     // The screen as last asked for. Asking SDL costs a display look-up (the density), and the
     // drawing asks for every sprite, so the answer is kept until a window event may change it.
     mutable ScreenInfo _screen;

@@ -16,6 +16,7 @@ constexpr Color kBackdrop = Color::FromBytes(11, 13, 36, 235);
 constexpr Color kInk = Color::FromBytes(58, 42, 30);
 constexpr float kRowHeight = 96.0f;
 constexpr float kRowGap = 16.0f;
+constexpr float kHintGap = 28.0f;
 } // namespace
 
 std::vector<std::pair<int, LeaderboardEntry>> LeaderboardScreen::RowsToShow(const std::vector<LeaderboardEntry>& entries) {
@@ -37,11 +38,11 @@ LeaderboardScreen& LeaderboardScreen::Open(const std::vector<LeaderboardEntry>& 
     backdrop.AddComponent<Image>().GraphicColor = kBackdrop;
     backdrop.AddComponent<Button>().OnClick().AddListener([&screen] { screen.Close(); });
 
-    MakeLabel("Title", root, Say("Leaderboard", "리더보드"), 56, true, {0.5f, 1.0f}, {600, 80}, {0, -150});
-    MakeLabel("Subtitle", root, Say("Best height", "최고 높이"), 34, false, {0.5f, 1.0f}, {600, 50}, {0, -215});
+    MakeLabel("Title", root, Say("Leaderboard", "리더보드"), 56, true, {0.5f, 1.0f}, {600, 80}, {0, -110});
+    MakeLabel("Subtitle", root, Say("Best height", "최고 높이"), 34, false, {0.5f, 1.0f}, {600, 50}, {0, -175});
 
     const auto rows = RowsToShow(entries);
-    float y = -300.0f - kRowHeight / 2;
+    float y = -260.0f - kRowHeight / 2;
     for (const auto& [rank, entry] : rows) {
         GameObject& row = MakeBox("Row" + std::to_string(rank), root, {0.5f, 1.0f}, {560, kRowHeight}, {0, y});
         Image& back = row.AddComponent<Image>();
@@ -66,7 +67,11 @@ LeaderboardScreen& LeaderboardScreen::Open(const std::vector<LeaderboardEntry>& 
         score.GetComponent<Text>()->GraphicColor = kInk;
         y -= kRowHeight + kRowGap;
     }
-    MakeLabel("Hint", root, Say("Tap to close", "탭하여 닫기"), 26, false, {0.5f, 0.0f}, {600, 40}, {0, 90});
+    // The hint follows the rows at a clear gap, however many there are, rather than the bottom
+    // edge, which the last of eight rows comes close to.
+    const float lastRowBottom = y + kRowGap + kRowHeight / 2;
+    MakeLabel("Hint", root, Say("Tap to close", "탭하여 닫기"), 26, false, {0.5f, 1.0f}, {600, 40},
+              {0, lastRowBottom - kHintGap - 20.0f});
     return screen;
 }
 

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/gui/RectTransform.h"
 #include "engine/input/Input.h"
+#include "engine/system/Application.h"
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/sdk/AdScreen.h"
@@ -147,6 +150,40 @@ TEST_F(SystemScreenTest, TheLeaderboardClosesOnATapOrTheBackKey) {
     Tick(2);
     EXPECT_FALSE(SystemScreen::AnyOpen());
     EXPECT_EQ(probe->Backs, 0);
+}
+
+// "Tap to close" keeps clear of the last of a full board's rows and on the screen, at every
+// window shape and in both languages.
+TEST_F(SystemScreenTest, TheCloseHintKeepsClearOfTheLastRow) {
+    std::vector<LeaderboardEntry> entries;
+    for (int i = 0; i < 12; ++i) entries.push_back({"Player" + std::to_string(i), 100 - i, i == 10});
+    struct Shape {
+        int Width, Height;
+    };
+    for (const Shape shape : {Shape{720, 1280}, Shape{540, 960}, Shape{480, 1000}, Shape{1280, 720}}) {
+        for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::Korean}) {
+            SetScreen(shape.Width, shape.Height);
+            engine::Application::SetSystemLanguage(language);
+            LeaderboardScreen& board = LeaderboardScreen::Open(entries);
+            Tick();
+            auto bounds = [&](const std::string& path) {
+                engine::GameObject* element = board.GetGameObject().FindChild(path);
+                EXPECT_NE(element, nullptr) << path;
+                const auto corners = engine::EnsureRectTransform(*element).GetWorldCorners();
+                return std::pair<float, float>{corners[0].y, corners[2].y};
+            };
+            const auto [rowBottom, rowTop] = bounds("Row11");
+            const auto [hintBottom, hintTop] = bounds("Hint");
+            const float scale = static_cast<float>(shape.Height) / 1280.0f;
+            EXPECT_LE(hintTop, rowBottom - 20.0f * std::min(1.0f, scale))
+                << shape.Width << "x" << shape.Height << ": the hint touches the last row";
+            EXPECT_GE(hintBottom, 0.0f) << shape.Width << "x" << shape.Height;
+            platform->PressBack();
+            Tick(2);
+            ASSERT_FALSE(SystemScreen::AnyOpen());
+        }
+    }
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
 }
 
 } // namespace

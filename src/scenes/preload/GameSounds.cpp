@@ -1,4 +1,4 @@
-#include "scenes/GameSounds.h"
+#include "scenes/preload/GameSounds.h"
 
 #include <string>
 

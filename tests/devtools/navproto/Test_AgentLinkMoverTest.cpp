@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "NavFixture.h"
-#include "devtools/Test_AgentLinkMover.h"
+#include "devtools/navproto/Test_AgentLinkMover.h"
 #include "engine/time/Time.h"
 
 namespace {

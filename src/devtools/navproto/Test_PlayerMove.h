@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/nav/Raycaster.h"
+#include "engine/physics/Raycaster.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 

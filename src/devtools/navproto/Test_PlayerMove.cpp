@@ -1,8 +1,8 @@
-#include "devtools/Test_PlayerMove.h"
+#include "devtools/navproto/Test_PlayerMove.h"
 
 #include <glm/geometric.hpp>
 
-#include "devtools/Test_AgentLinkMover.h"
+#include "devtools/navproto/Test_AgentLinkMover.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"

@@ -1,4 +1,4 @@
-#include "devtools/Test_AgentLinkMover.h"
+#include "devtools/navproto/Test_AgentLinkMover.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/nav/AnimationCurve.h"
+#include "engine/anim/AnimationCurve.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "devtools/NavPrototypeView.h"
+#include "devtools/navproto/NavPrototypeView.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/OffMeshLink.h"
-#include "engine/nav/TriggerVolume.h"
+#include "engine/physics/TriggerVolume.h"
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

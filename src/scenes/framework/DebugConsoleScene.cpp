@@ -1,4 +1,4 @@
-#include "scenes/DebugConsoleScene.h"
+#include "scenes/framework/DebugConsoleScene.h"
 
 #include "devtools/DebugMessageConsole.h"
 #include "engine/gui/Canvas.h"

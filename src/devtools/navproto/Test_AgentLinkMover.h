@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "devtools/OffMeshLinkMoveMethod.h"
-#include "engine/nav/AnimationCurve.h"
+#include "devtools/navproto/OffMeshLinkMoveMethod.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 

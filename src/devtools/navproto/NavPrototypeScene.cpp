@@ -1,24 +1,24 @@
-#include "devtools/NavPrototypeScene.h"
+#include "devtools/navproto/NavPrototypeScene.h"
 
 #include <memory>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "devtools/NavPrototypeView.h"
-#include "devtools/TestCompression.h"
-#include "devtools/TestPathFind.h"
-#include "devtools/Test_AgentLinkMover.h"
-#include "devtools/Test_Ground1.h"
-#include "devtools/Test_PlayerMove.h"
-#include "devtools/animator.h"
+#include "devtools/navproto/NavPrototypeView.h"
+#include "devtools/navproto/TestCompression.h"
+#include "devtools/navproto/TestPathFind.h"
+#include "devtools/navproto/Test_AgentLinkMover.h"
+#include "devtools/navproto/Test_Ground1.h"
+#include "devtools/navproto/Test_PlayerMove.h"
+#include "devtools/navproto/animator.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/OffMeshLink.h"
-#include "engine/nav/TriggerVolume.h"
+#include "engine/physics/TriggerVolume.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"

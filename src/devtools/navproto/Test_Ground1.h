@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/nav/TriggerVolume.h"
+#include "engine/physics/TriggerVolume.h"
 #include "engine/object/Component.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "devtools/NavPrototypeScene.h"
-#include "devtools/Test_PlayerMove.h"
+#include "devtools/navproto/NavPrototypeScene.h"
+#include "devtools/navproto/Test_PlayerMove.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/nav/NavMeshAgent.h"

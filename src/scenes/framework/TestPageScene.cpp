@@ -1,4 +1,7 @@
-#include "scenes/TestPageScene.h"
+#include "scenes/framework/TestPageScene.h"
+
+#include <cstdlib>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -15,8 +18,7 @@
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
-#include "engine/system/Application.h"
-#include "scenes/UiKit.h"
+#include "ui/UiKit.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/SafeArea.h"
 
@@ -141,6 +143,20 @@ void BuildTestPanel(GameObject& root) {
 
 } // namespace
 
+bool TestPageScene::IsTestPanelOn() {
+#ifdef NDEBUG
+    bool on = false;
+#else
+    bool on = true;
+#endif
+    if (const char* value = std::getenv(DEV_TOOLS_VARIABLE)) {
+        const std::string text = value;
+        if (text == "1" || text == "on" || text == "true") on = true;
+        if (text == "0" || text == "off" || text == "false") on = false;
+    }
+    return on;
+}
+
 void TestPageScene::RegisterTemplates() {
     engine::Resources::RegisterTemplate(BUTTON_FOR_DEBUG, BuildButtonForDebug);
     engine::Resources::RegisterTemplate(WINDOW_TEST_PAGE, BuildWindowTestPage);
@@ -150,7 +166,7 @@ void TestPageScene::BuildFramework(GameObject& root) {
     RegisterTemplates();
     if (CommonWindowManager* windows = root.GetComponent<CommonWindowManager>())
         windows->SetPrefabTestPageWindow(engine::Resources::Load(WINDOW_TEST_PAGE));
-    if (engine::Application::Platform() == engine::RuntimePlatform::Other) BuildTestPanel(root);
+    if (IsTestPanelOn()) BuildTestPanel(root);
 }
 
 } // namespace game

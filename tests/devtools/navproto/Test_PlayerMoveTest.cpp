@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "NavFixture.h"
-#include "devtools/TestPathFind.h"
-#include "devtools/Test_AgentLinkMover.h"
-#include "devtools/Test_Ground1.h"
-#include "engine/nav/TriggerVolume.h"
+#include "devtools/navproto/TestPathFind.h"
+#include "devtools/navproto/Test_AgentLinkMover.h"
+#include "devtools/navproto/Test_Ground1.h"
+#include "engine/physics/TriggerVolume.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/PictureWarmUp.h"
+#include "scenes/preload/PictureWarmUp.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/nav/AnimationCurve.h"
+#include "engine/anim/AnimationCurve.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioPackage.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/log/Log.h"
-#include "scenes/GameSounds.h"
+#include "scenes/preload/GameSounds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/nav/TriggerVolume.h"
+#include "engine/physics/TriggerVolume.h"
 
 #include <algorithm>
 

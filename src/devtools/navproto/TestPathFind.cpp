@@ -1,4 +1,4 @@
-#include "devtools/TestPathFind.h"
+#include "devtools/navproto/TestPathFind.h"
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/object/GameObject.h"

@@ -1,6 +1,6 @@
-#include "devtools/Test_Ground1.h"
+#include "devtools/navproto/Test_Ground1.h"
 
-#include "devtools/Test_PlayerMove.h"
+#include "devtools/navproto/Test_PlayerMove.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 

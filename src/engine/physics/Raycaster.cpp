@@ -1,4 +1,4 @@
-#include "engine/nav/Raycaster.h"
+#include "engine/physics/Raycaster.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "scenes/InterfaceScene.h"
+#include "scenes/framework/InterfaceScene.h"
 
 #include <memory>
 #include <type_traits>
@@ -23,7 +23,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
 #include "engine/object/Scene.h"
-#include "scenes/UiKit.h"
+#include "ui/UiKit.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/GuiCommonIndicator.h"
 #include "ui/GuiCommonToast.h"
@@ -159,6 +159,9 @@ void BuildMoreGames(GameObject& root) {
     GameObject& view = UiKit::Element("Scroll", &panel, vec2(0.0f), vec2(1.0f), CENTER, vec2(0.0f, -60.0f),
                                       vec2(-60.0f, -180.0f));
     view.AddComponent<engine::RectMask>();
+    // An unseen surface over the whole list, so that a drag or the wheel that starts between
+    // two banners still moves it.
+    UiKit::Solid(view, engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     GameObject& content = UiKit::Element("Content", &view, vec2(0.0f, 1.0f), vec2(1.0f, 1.0f), vec2(0.5f, 1.0f),
                                          vec2(0.0f), vec2(0.0f, 0.0f));
@@ -369,7 +372,7 @@ PanelLobbyMain& BuildLobby(GameObject& parent) {
     GameObject& object = UiKit::Stretch("PanelLobbyMain", &parent);
     auto& panel = object.AddComponent<PanelLobbyMain>();
 
-    UiKit::Picture(UiKit::At("Title", &object, TOP, vec2(0.0f, -200.0f), vec2(640.0f, 280.0f)),
+    UiKit::Picture(UiKit::At("Title", &object, TOP, UiKit::TITLE_POSITION, UiKit::TITLE_SIZE),
                    "art/logo/title_critter_crane.svg");
     // The best height on one row between the crane's resting height and the hearts: after a
     // game the crane keeps swinging behind the lobby, six animals above the bottom edge, and
@@ -406,6 +409,7 @@ PanelLobbyMain& BuildLobby(GameObject& parent) {
                                               "icon_button_ranking.svg"));
     panel.SetButtonMoreGames(&UiKit::IconButton("MoreGames", object, BOTTOM, vec2(270.0f, 270.0f), 120.0f,
                                                 "icon_button_more_games.svg"));
+    static_assert(180.0f - 40.0f / 2 >= UiKit::LOBBY_BUTTONS_BOTTOM, "the loading card keeps below the captions");
     UiKit::TermLabel(UiKit::At("RankingLabel", &object, BOTTOM, vec2(-270.0f, 180.0f), vec2(170.0f, 40.0f)),
                  ("Button/ranking"), UiKit::SIZE_SMALL, true, UiKit::WHITE, TextAnchor::MiddleCenter, 3.0f);
     UiKit::TermLabel(UiKit::At("MoreGamesLabel", &object, BOTTOM, vec2(270.0f, 180.0f), vec2(170.0f, 40.0f)),

@@ -39,6 +39,14 @@ struct UiKit {
     static constexpr engine::Color CORAL = engine::Color::FromBytes(0xF2, 0x70, 0x8A);
     static constexpr engine::Color OUTLINE_ON_SKY = engine::Color::FromBytes(0x2A, 0x1E, 0x14);
 
+    // The game's title: the lobby and the loading card show it at the same place and size, so
+    // that the fade from one to the other shows one title.
+    static constexpr glm::vec2 TITLE_POSITION{0.0f, -200.0f}; // centre, below the top edge
+    static constexpr glm::vec2 TITLE_SIZE{640.0f, 280.0f};
+    // The lobby's lowest buttons and their captions end this far above the bottom edge; what
+    // the loading card shows below it never lies over them.
+    static constexpr float LOBBY_BUTTONS_BOTTOM = 160.0f;
+
     static constexpr int SIZE_PLAY_HEIGHT = 96;
     static constexpr int SIZE_TITLE = 56;
     static constexpr int SIZE_BUTTON = 44;

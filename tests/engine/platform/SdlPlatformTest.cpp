@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/SdlPlatform.h"
+
+namespace {
+
+// The names OpenGL drivers give themselves: the CPU rasterisers of virtual machines and CI
+// runners are told apart from GPUs, whose renderer stays.
+TEST(SdlPlatformRenderer, TellsSoftwareRasterisersFromGpus) {
+    struct Case {
+        const char* GlRenderer;
+        bool Software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"SWR (LLVM 11.0.1, 256 bits)", true},
+        {"GDI Generic", true},
+        {"Microsoft Basic Render Driver", true},
+        {"Apple Software Renderer", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"Apple M1", false},
+        {"virgl (Intel(R) UHD Graphics 630)", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::IsSoftwareRasteriser(c.GlRenderer), c.Software) << c.GlRenderer;
+}
+
+} // namespace
