@@ -1,6 +1,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -229,18 +230,25 @@ TEST_F(LeaderboardThreads, AnUnreadableFileIsKeptAsideAndTheBoardStartsAnew) {
         EXPECT_NE(File().find("7"), std::string::npos);
     }
 
-    // A folder where the file should be is moved aside too, and the board is written.
-    std::filesystem::remove_all(bad);
-    GamesService::ResetForTests();
-    GamesService::Activate();
-    completions.clear();
-    std::filesystem::remove(folder.File("leaderboards.json"));
-    std::filesystem::create_directory(folder.File("leaderboards.json"));
-    Report(7);
-    Settle();
-    EXPECT_EQ(completions, (std::vector<bool>{true}));
-    EXPECT_TRUE(std::filesystem::is_directory(bad));
-    EXPECT_NE(File().find("7"), std::string::npos);
+    // A folder where the file should be, and a link to an endless device, are moved aside too
+    // (the device is never read past the bound), and the board is written.
+    const std::function<void(const std::string&)> makeUnreadable[] = {
+        [](const std::string& at) { std::filesystem::create_directory(at); },
+        [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); },
+    };
+    for (const auto& make : makeUnreadable) {
+        std::filesystem::remove_all(bad);
+        GamesService::ResetForTests();
+        GamesService::Activate();
+        completions.clear();
+        std::filesystem::remove(folder.File("leaderboards.json"));
+        make(folder.File("leaderboards.json"));
+        Report(7);
+        Settle();
+        EXPECT_EQ(completions, (std::vector<bool>{true}));
+        EXPECT_TRUE(std::filesystem::is_directory(bad) || std::filesystem::is_symlink(bad));
+        EXPECT_NE(File().find("7"), std::string::npos);
+    }
 }
 
 TEST_F(LeaderboardThreads, ABoardThatIsNoObjectStartsAnewAndAFailedWriteReportsFalse) {
