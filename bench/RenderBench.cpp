@@ -1,7 +1,7 @@
 // The cost of drawing one frame of play at 720 x 1280 with SDL's renderer: the game above a tower
 // of 30 animals, drawn by the engine (layout, collection, ordering and the SDL painter) and by the
-// bare SDL program's code from the same pictures and texts, on the same kind of renderer, each in
-// a window of its own. The game stands still while it is drawn, so both draw the same frame.
+// bare SDL program's code from the same pictures and texts, on the same kind of renderer (the one
+// the game chose), each in a window of its own. The game stands still while it is drawn, so both draw the same frame.
 // Run under a virtual X server (scripts/bench does).
 #include <chrono>
 #include <cstdlib>
@@ -66,7 +66,9 @@ struct PlayScene {
         }
         if (TTF_WasInit() == 0) TTF_Init();
         BareWindow = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1280, 0);
-        BareRenderer = BareWindow ? SDL_CreateRenderer(BareWindow, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        // The bare program draws with the kind of renderer the game chose.
+        const Uint32 kind = Game->Window.SoftwareRenderer() ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+        BareRenderer = BareWindow ? SDL_CreateRenderer(BareWindow, -1, kind) : nullptr;
         if (BareWindow && !BareRenderer) BareRenderer = SDL_CreateRenderer(BareWindow, -1, SDL_RENDERER_SOFTWARE);
         Bare = std::make_unique<bare::BareFrame>(BareRenderer);
         if (!BareRenderer || !Bare->Load(ScriptPath())) {

@@ -16,7 +16,20 @@ YELLOW = '#FFC83D'
 STEEL = '#D5DEEA'
 STEEL_LINE = '#56647E'
 CABLE = '#6F7C96'
-W, H = 240, 200
+# The picture is exactly as wide as the animal it holds (150 px, 1.5 units), and everything in it
+# stays inside that width with the claw open or closed, so that at the ends of its swing the
+# crane passes the play column's edge no further than the held animal does. Its centre line
+# (x = 75) is the cable's: the rope hangs from the middle of the motor box.
+W, H = 150, 200
+MID = W / 2
+# Finger pivots on the arm, and how far a finger swings open to let go.
+PIVOT_DX, PIVOT_Y = 45, 104
+OPEN_ANGLE = 10
+
+
+def st(fill, width=4, line=None):
+    return ('fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"'
+            % (fill, line or outline(fill), width))
 
 
 def limb(points, inner, fill, line):
@@ -27,33 +40,36 @@ def limb(points, inner, fill, line):
 
 
 def finger(open_angle):
-    # Left finger around its pivot; the right one is its mirror image.
-    pts = [(52, 104), (34, 136), (33, 174), (46, 186)]
+    # Left finger around its pivot; the right one is its mirror image. It reaches down past the
+    # animal's top edge (150 px from the top) and hooks in over its corner, inside its width.
+    px = MID - PIVOT_DX
+    pts = [(px, PIVOT_Y), (px - 8, 128), (px - 8, 160), (px + 4, 174)]
     body = limb(pts, 12, STEEL, STEEL_LINE)
     # A yellow rubber pad on the inside of the tip, where it grips.
-    pad = '<circle cx="46" cy="185" r="5" fill="%s"/>' % YELLOW
-    return '<g transform="rotate(%g 52 104)">%s%s</g>' % (open_angle, body, pad)
+    pad = '<circle cx="%g" cy="173" r="5" fill="%s"/>' % (px + 4, YELLOW)
+    return '<g transform="rotate(%g %g %g)">%s%s</g>' % (open_angle, px, PIVOT_Y, body, pad)
 
 
 def crane(open_claw):
-    angle = 17 if open_claw else 0
+    angle = OPEN_ANGLE if open_claw else 0
     lamp = '#F2708A' if open_claw else '#7CCB5B'
     left = finger(angle)
     parts = [
         # Cable from the top edge to the motor box.
-        '<rect x="114" y="-4" width="12" height="56" %s/>' % st(CABLE, 4, STEEL_LINE),
+        '<rect x="%g" y="-4" width="12" height="56" %s/>' % (MID - 6, st(CABLE, 4, STEEL_LINE)),
         left,
-        '<g transform="translate(240 0) scale(-1 1)">%s</g>' % left,
+        '<g transform="translate(%d 0) scale(-1 1)">%s</g>' % (W, left),
         # Arm across both pivots.
-        '<rect x="40" y="92" width="160" height="22" rx="11" %s/>' % st(STEEL, 4, STEEL_LINE),
+        '<rect x="%g" y="92" width="%g" height="22" rx="11" %s/>'
+        % (MID - PIVOT_DX - 11, 2 * PIVOT_DX + 22, st(STEEL, 4, STEEL_LINE)),
         # Motor box with a lamp that shows whether the claw is holding.
-        '<rect x="80" y="40" width="80" height="60" rx="18" %s/>' % st(YELLOW),
-        '<rect x="92" y="78" width="56" height="10" rx="5" fill="%s"/>' % outline(YELLOW).replace('#', '#'),
-        '<circle cx="120" cy="60" r="10" %s/>' % st(lamp),
-        '<circle cx="117" cy="57" r="3" fill="#FFFFFF" opacity="0.8"/>',
+        '<rect x="%g" y="40" width="76" height="60" rx="18" %s/>' % (MID - 38, st(YELLOW)),
+        '<rect x="%g" y="78" width="52" height="10" rx="5" fill="%s"/>' % (MID - 26, outline(YELLOW)),
+        '<circle cx="%g" cy="60" r="10" %s/>' % (MID, st(lamp)),
+        '<circle cx="%g" cy="57" r="3" fill="#FFFFFF" opacity="0.8"/>' % (MID - 3),
         # Pivot bolts.
-        '<circle cx="52" cy="104" r="9" %s/>' % st(YELLOW),
-        '<circle cx="188" cy="104" r="9" %s/>' % st(YELLOW),
+        '<circle cx="%g" cy="%g" r="9" %s/>' % (MID - PIVOT_DX, PIVOT_Y, st(YELLOW)),
+        '<circle cx="%g" cy="%g" r="9" %s/>' % (MID + PIVOT_DX, PIVOT_Y, st(YELLOW)),
     ]
     return svg(W, H, '\n'.join(parts))
 
@@ -78,11 +94,22 @@ def rail():
                % (STEEL, STEEL_LINE, STEEL_LINE, st(YELLOW, 2), st(YELLOW, 2)))
 
 
+def rail_end():
+    # The rail's end at each edge of the play column: a rounded steel plate with a bolt, drawn
+    # for the left end (the right end is the same picture turned round) and no taller than the
+    # rail's own beam, so that it ends the beam rather than hanging below it.
+    return svg(24, 40,
+               '<rect x="2" y="4" width="22" height="32" rx="8" %s/>'
+               '<circle cx="12" cy="20" r="4" %s/>'
+               % (st(STEEL, 4, STEEL_LINE), st(YELLOW, 2)))
+
+
 def main():
     write(ROOT, 'crane/crane_stand.svg', crane(False))
     write(ROOT, 'crane/crane_drop.svg', crane(True))
     write(ROOT, 'crane/cable.svg', cable())
     write(ROOT, 'crane/rail.svg', rail())
+    write(ROOT, 'crane/rail_end.svg', rail_end())
 
 
 if __name__ == '__main__':

@@ -5,10 +5,17 @@
 // thread: from the process's start to a first presented frame that draws a texture (libraries
 // loaded, SDL started, window and renderer made, the renderer's first drawing), which any
 // program that shows a picture with SDL pays before its own work.
+//
+//   bare_sdl [--renderer accelerated|software] [--fps N] FRAME_SCRIPT [FRAMES]
+//
+// The accelerated renderer is the default. With --fps the frames are paced to N a second, as the
+// game paces its own, and the whole process's CPU per frame is printed as well.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -19,6 +26,12 @@
 #include "bare/BareFrame.h"
 
 namespace {
+
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 double MainThreadCpuMs() {
     timespec t{};
@@ -44,11 +57,19 @@ void PresentFirstFrame(SDL_Renderer* renderer) {
 
 int main(int argc, char** argv) {
     const double atMain = MainThreadCpuMs();
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FRAME_SCRIPT [FRAMES]\n", argv[0]);
+    bool software = false;
+    int fps = 0;
+    int arg = 1;
+    for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0; arg += 2) {
+        if (std::strcmp(argv[arg], "--renderer") == 0) software = std::strcmp(argv[arg + 1], "software") == 0;
+        else if (std::strcmp(argv[arg], "--fps") == 0) fps = std::atoi(argv[arg + 1]);
+    }
+    if (arg >= argc) {
+        std::fprintf(stderr, "usage: %s [--renderer accelerated|software] [--fps N] FRAME_SCRIPT [FRAMES]\n", argv[0]);
         return 2;
     }
-    const int frames = argc > 2 ? std::atoi(argv[2]) : 300;
+    const char* scriptPath = argv[arg];
+    const int frames = arg + 1 < argc ? std::atoi(argv[arg + 1]) : 300;
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
         return 1;
@@ -57,7 +78,11 @@ int main(int argc, char** argv) {
     {
         // The window is made at the script's size once the script says it; 720 x 1280 until then.
         SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1280, 0);
-        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        // The software renderer shows its frames through the window's own framebuffer, not
+        // through an OpenGL texture.
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Renderer* renderer =
+            window ? SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) : nullptr;
         if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) {
             std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
@@ -65,27 +90,32 @@ int main(int argc, char** argv) {
             PresentFirstFrame(renderer);
             const double setUp = MainThreadCpuMs();
             bare::BareFrame frame(renderer);
-            if (!frame.Load(argv[1])) {
+            if (!frame.Load(scriptPath)) {
                 std::fprintf(stderr, "%s\n", frame.Error.c_str());
             } else {
                 SDL_SetWindowSize(window, frame.Width(), frame.Height());
                 SDL_RendererInfo info{};
                 SDL_GetRendererInfo(renderer, &info);
                 const auto start = std::chrono::steady_clock::now();
+                const double cpuStart = ProcessCpuMs();
                 for (int i = 0; i < frames; ++i) {
                     SDL_Event e;
                     while (SDL_PollEvent(&e)) {
                     }
                     frame.Draw();
                     SDL_RenderPresent(renderer);
+                    if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>((i + 1.0) / fps));
                 }
                 const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                const double cpu = ProcessCpuMs() - cpuStart;
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
                 std::printf("renderer=%s\nitems=%zu\ntextures=%zu\nframes=%d\nframe_us=%.1f\npeak_rss_kb=%ld\n",
                             info.name, frame.ItemCount(), frame.TextureCount(), frames,
                             frames > 0 ? seconds / frames * 1e6 : 0.0, usage.ru_maxrss);
                 std::printf("main_cpu_to_main_ms=%.1f\nmain_cpu_setup_ms=%.1f\n", atMain, setUp);
+                std::printf("cpu_per_frame_ms=%.2f\nfps=%.1f\n", frames > 0 ? cpu / frames : 0.0,
+                            seconds > 0.0 ? frames / seconds : 0.0);
                 status = 0;
             }
             SDL_DestroyRenderer(renderer);

@@ -134,9 +134,13 @@ public:
         if (!saved) return Fail("save.json does not read back: " + saved.Error);
         if (saved.Value->MaxHeight < _recordAtLastGameOver)
             return Fail("save.json lost the record of a game over");
+        // The second run goes on from the first one's clock: a clock set back would rightly take
+        // energy back at start-up.
+        const engine::DateTime now = _game->Clock.Now();
         _game = nullptr;
         game.reset();
         auto again = std::make_unique<bench::HeadlessGame>(_options.Seed + 1, _folder);
+        again->Clock.Set(now);
         _game = again.get();
         if (!Driver().BootToLobby(false)) return Fail("the second run did not reach the lobby");
         if (Progress().MaxHeight != saved.Value->MaxHeight || Progress().Energy < saved.Value->Energy)

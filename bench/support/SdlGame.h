@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace bench {
 
 // The SDL window and renderer of the game, at a fixed frame time: frames follow one another
 // without waiting for the clock, and input is scripted, so that a run through the game takes as
-// long as its work. Painting can be switched off while a scene is set up.
+// long as its work. Painting can be switched off while a scene is set up. In real time the window
+// paces the frames as it does for the player, and each frame's length is told to OnFrame.
 class SdlBenchPlatform : public engine::Platform {
 public:
     explicit SdlBenchPlatform(engine::SdlPlatform& window) : _window(window) {}
@@ -23,7 +25,12 @@ public:
         events.insert(events.end(), _queued.begin(), _queued.end());
         _queued.clear();
     }
-    float NextFrameTime(int) override { return 1.0f / 60.0f; }
+    float NextFrameTime(int targetFrameRate) override {
+        if (!RealTime) return 1.0f / 60.0f;
+        const float seconds = _window.NextFrameTime(targetFrameRate);
+        if (OnFrame) OnFrame(seconds);
+        return seconds;
+    }
     bool TouchSupported() const override { return false; }
     engine::ScreenInfo Screen() const override { return _window.Screen(); }
     engine::Painter* GetPainter() override { return Painting ? _window.GetPainter() : nullptr; }
@@ -32,6 +39,8 @@ public:
     void Queue(engine::InputEvent event) { _queued.push_back(event); }
 
     bool Painting = true;
+    bool RealTime = false;
+    std::function<void(float)> OnFrame;
 
 private:
     engine::SdlPlatform& _window;

@@ -1,13 +1,12 @@
 #include "core/AppConst.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "data/GDESettingsData.h"
 #include "engine/system/Application.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/io/JsonText.h"
 #include "engine/log/Log.h"
 
@@ -24,12 +23,12 @@ struct CipherSetting {
 // which a deployment can override through the environment.
 CipherSetting ReadCipherSetting() {
     CipherSetting setting;
-    const std::string path = engine::Application::DataPath() + "/crypto.json";
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto parsed = engine::JsonText::Parse(text.str());
+    const std::string path = AppConst::SettingFilePath();
+    // A file that is there but cannot be read is logged by the reader and kept on record, so
+    // that the start-up can stop and name it.
+    const engine::AssetFiles::Result read = engine::AssetFiles::Read(path);
+    if (read.Ok()) {
+        const auto parsed = engine::JsonText::Parse(*read.Text);
         const nlohmann::ordered_json json = parsed ? *parsed.Value : nlohmann::ordered_json();
         if (json.is_object()) {
             const auto key = json.find("CRYPY_KEY");
@@ -48,6 +47,8 @@ CipherSetting ReadCipherSetting() {
 }
 
 } // namespace
+
+std::string AppConst::SettingFilePath() { return engine::Application::DataPath() + "/" + SETTING_FILE; }
 
 AppConst::AppConst() {
     const CipherSetting setting = ReadCipherSetting();

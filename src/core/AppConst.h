@@ -21,6 +21,9 @@ public:
     // CRITTER_CRYPY_KEY and CRITTER_CRYPY_IV override it.
     std::string CRYPY_KEY;
     std::string CRYPY_IV;
+    // The build's setting file, relative to the data folder, and its full path.
+    static constexpr const char* SETTING_FILE = "crypto.json";
+    static std::string SettingFilePath();
     bool IsTestEventSpawn = false;
     bool IsUseNTF = false;
 

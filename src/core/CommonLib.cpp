@@ -39,7 +39,9 @@ void SetLayerRecursively(engine::Transform& trans, int layer) {
 } // namespace
 
 std::string CommonLib::SavePath(const std::string& fileName) {
-    return engine::Application::PersistentDataPath() + "/" + fileName;
+    // Without a data folder there is no path: "/" + fileName would be a file at the root.
+    const std::string& folder = engine::Application::PersistentDataPath();
+    return folder.empty() ? std::string() : folder + "/" + fileName;
 }
 
 bool CommonLib::SaveString(const std::string& filepath, const std::string& stringData, bool isUseEncrypt) {
@@ -80,10 +82,9 @@ std::string CommonLib::AesDecrypt(const std::string& key, const std::string& iv,
 
 int CommonLib::NextRandom(int min, int max) {
     if (min == max) return min;
-    int lo = std::min(min, max);
-    const int hi = std::max(min, max);
-    // Two negative bounds keep their range; a negative bound below a positive one is floored at 0.
-    if (hi >= 0 && lo < 0) lo = 0;
+    // Each negative bound is floored at 0 on its own, so two negative bounds give 0.
+    const int lo = std::max(std::min(min, max), 0);
+    const int hi = std::max(std::max(min, max), 0);
     // The engine's upper bound is exclusive; hi + 1 would overflow at the int limit.
     if (hi == INT_MAX) return engine::Random::Range(lo - 1, hi) + 1;
     return engine::Random::Range(lo, hi + 1);

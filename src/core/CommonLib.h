@@ -23,7 +23,8 @@ class CommonLib {
 public:
     CommonLib() = delete;
 
-    // The persistent data folder, "/", then the file name.
+    // The persistent data folder, "/", then the file name; empty when the run has no data
+    // folder (nothing is then read or written).
     static std::string SavePath(const std::string& fileName);
 
     // Replaces the file with the text, or with its cipher text under the key and vector of

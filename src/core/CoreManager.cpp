@@ -15,12 +15,14 @@
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/i18n/Localization.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/gui/EventSystem.h"
+#include "scenes/framework/InterfaceScene.h"
 #include "services/GameCenterManager.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/CommonWindowManager.h"
@@ -54,8 +56,8 @@ void EnsureStartupTerms() {
          "The game data could not be found.\nPlease reinstall the game to play.",
          "게임 데이터를 찾을 수 없어요.\n게임을 다시 설치한 뒤 시작해 주세요."},
         {CoreManager::TERM_GAME_DATA_BROKEN,
-         "The game data is damaged.\nPlease reinstall the game to play.",
-         "게임 데이터가 손상되었어요.\n게임을 다시 설치한 뒤 시작해 주세요."},
+         "The game file {file} is damaged.\nPlease reinstall the game to play.",
+         "게임 파일 {file}이(가) 손상되었어요.\n게임을 다시 설치한 뒤 시작해 주세요."},
     };
     for (const BuiltIn& t : terms)
         if (!engine::Localization::HasTerm(t.Term)) engine::Localization::AddTerm(t.Term, t.English, t.Korean);
@@ -106,6 +108,14 @@ engine::Routine CoreManager::InitialLoadingProcess() {
     });
     if (!gameDataReady || !AppConst::CurrentSettings()) {
         StopWithoutGameData();
+        co_return;
+    }
+    // The terms and the build's settings were read on the way here (the loading scene's
+    // builder read the interface's terms); one that is there but cannot be read means a
+    // damaged install, which a game with its texts or settings missing would only hide.
+    for (const char* file : {engine::Localization::TERMS_FILE, InterfaceScene::TERMS_FILE, AppConst::SETTING_FILE}) {
+        if (!engine::AssetFiles::IsUnreadable(engine::Application::DataPath() + "/" + file)) continue;
+        StopWithDamagedFile(file);
         co_return;
     }
     RunStep(0, [this] { _debugConfigData = std::make_unique<DebugConfigData>(); });
@@ -176,8 +186,26 @@ void CoreManager::StopWithoutGameData() {
     const bool missing = !engine::Files::Exists(engine::Application::DataPath() + "/gde_data.json");
     engine::Log::Error(std::string("The game data \"gde_data\" could not be read (") +
                        (missing ? "missing" : "broken") + "), so the game cannot start.");
+    if (missing) {
+        if (CommonLoadingProgress* bar = _commonLoadingProgress.Get())
+            bar->ShowError(engine::Localization::GetTranslation(TERM_GAME_DATA_MISSING));
+        return;
+    }
+    ShowDamagedFile("gde_data.json");
+}
+
+void CoreManager::StopWithDamagedFile(const std::string& file) {
+    engine::Log::Error("The game file \"" + file + "\" could not be read, so the game cannot start.");
+    ShowDamagedFile(file);
+}
+
+void CoreManager::ShowDamagedFile(const std::string& file) {
     if (CommonLoadingProgress* bar = _commonLoadingProgress.Get())
-        bar->ShowError(engine::Localization::GetTranslation(missing ? TERM_GAME_DATA_MISSING : TERM_GAME_DATA_BROKEN));
+        bar->ShowError(DamagedFileMessage(file));
+}
+
+std::string CoreManager::DamagedFileMessage(const std::string& file) {
+    return engine::Localization::GetTranslation(TERM_GAME_DATA_BROKEN, {{"{file}", file}});
 }
 
 std::optional<int> CoreManager::DragThresholdForDpi(float dpi) {
@@ -314,6 +342,7 @@ std::string CoreManager::GetSavePath() { return CommonLib::SavePath(SaveGameFile
 engine::Routine CoreManager::LoadGameProcess() {
     _gameProgressData->NewGame();
     const std::string path = GetSavePath();
+    if (path.empty()) co_return; // no data folder in this run: as a first run
     RemoveLeftoverTemporary(path);
     if (!engine::Files::Exists(path)) co_return;
     try {
@@ -322,10 +351,11 @@ engine::Routine CoreManager::LoadGameProcess() {
         *_gameProgressData = std::move(*result.Value);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("LoadGameProcess e") + e.what());
-        // The next save replaces the file; keep the player's record where it can be recovered.
+        // The next save replaces the file; keep the player's record where it can be recovered,
+        // beside the copies kept from earlier failures, one of which may hold the real record.
         // A rename needs no read permission, so even a file we cannot read is kept.
         try {
-            engine::Files::Rename(path, CommonLib::SavePath(BadSaveGameFileName));
+            engine::Files::KeepAside(path);
         } catch (const std::exception& renameError) {
             engine::Log::Error(std::string("LoadGameProcess could not keep the unreadable file: ") + renameError.what());
         }
@@ -350,6 +380,16 @@ engine::Routine CoreManager::SaveGameProcess() {
     if (_isSavingProcess) co_return;
     _isSavingProcess = true;
     co_await engine::NextFrame{};
+    // A quit in between has written it already.
+    if (_isSavingProcess) WritePendingSave();
+}
+
+void CoreManager::OnApplicationQuit() {
+    // A save asked for in the frame the run ends would wait for a frame that never comes.
+    if (_isSavingProcess) WritePendingSave();
+}
+
+void CoreManager::WritePendingSave() {
     std::string text;
     try {
         _gameProgressData->ActionForSave();
@@ -413,14 +453,17 @@ void CoreManager::SetShowDebugFlag(int64_t flag) {
 bool CoreManager::IsUseDebugFlag(int64_t /*flag*/) const { return false; }
 
 void CoreManager::DeleteSaveData() {
-    // The kept-aside copy of an unreadable file is save data too: a player who deletes the
+    // The kept-aside copies of unreadable files are save data too: a player who deletes the
     // save data expects none of it left.
-    for (const std::string& path : {GetSavePath(), CommonLib::SavePath(BadSaveGameFileName)}) {
-        try {
-            engine::Files::Delete(path);
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("DeleteSaveData e") + e.what());
-        }
+    try {
+        engine::Files::Delete(GetSavePath());
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("DeleteSaveData e") + e.what());
+    }
+    try {
+        engine::Files::DeleteKeptAside(GetSavePath());
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("DeleteSaveData e") + e.what());
     }
 }
 

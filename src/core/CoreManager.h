@@ -49,7 +49,10 @@ public:
     static constexpr std::size_t MAX_RECORD_FILE_BYTES = 1u << 20;
     // The reasons a start-up without its game data shows on the loading screen.
     static constexpr const char* TERM_GAME_DATA_MISSING = "Loading/error_game_data_missing";
+    // Names the damaged file through the placeholder "{file}".
     static constexpr const char* TERM_GAME_DATA_BROKEN = "Loading/error_game_data_broken";
+    // The start-up's message for a damaged file, in the current language.
+    static std::string DamagedFileMessage(const std::string& file);
 
     CoreManager();
     ~CoreManager() override;
@@ -102,6 +105,8 @@ protected:
 
 public:
     void OnApplicationPause(bool paused) override;
+    // Writes a save still pending, whichever way the run ends.
+    void OnApplicationQuit() override;
 
 private:
     engine::Routine InitialLoadingProcess();
@@ -119,10 +124,13 @@ private:
     void OnAnalyticsReady(engine::sdk::DependencyStatus status);
     engine::Routine LoadGameProcess();
     engine::Routine SaveGameProcess();
+    void WritePendingSave();
     static std::string GetSavePath();
     std::string SaveConfigPath() const;
     bool OpenGameData();
     void StopWithoutGameData();
+    void StopWithDamagedFile(const std::string& file);
+    void ShowDamagedFile(const std::string& file);
     static void RemoveLeftoverTemporary(const std::string& path);
     void ApplyDragThreshold();
 

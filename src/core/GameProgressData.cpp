@@ -14,6 +14,7 @@
 #include "engine/io/DateTimeText.h"
 #include "engine/io/JsonObjectReader.h"
 #include "engine/io/JsonText.h"
+#include "engine/math/TruncateSaturated.h"
 
 namespace game {
 
@@ -24,11 +25,7 @@ using Result = engine::ReadResult<GameProgressData>;
 
 // Whole seconds since the last recharge, cut toward zero. A damaged time decades away would
 // not fit an int; it saturates instead, which still counts as "many periods" either way.
-int WholeElapsedSeconds(double seconds) {
-    constexpr double MAX = std::numeric_limits<int>::max();
-    constexpr double MIN = std::numeric_limits<int>::min();
-    return static_cast<int>(std::clamp(std::trunc(seconds), MIN, MAX));
-}
+int WholeElapsedSeconds(double seconds) { return engine::TruncateSaturated<int>(seconds); }
 
 Json OptionalString(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
@@ -74,19 +71,14 @@ bool GameProgressData::ApplyOfflineRecharge(int periodSeconds, int maxEnergy) {
     const int periods = periodSeconds > 0 ? elapsed / periodSeconds : 0;
     if (periods == 0) return false;
 
-    const engine::DateTime now = engine::DateTime::Now();
-    if (periods < 0) {
-        // The clock went back by a period or more. Taking energy away for it would punish a
-        // player for fixing a wrong clock; restart the running period instead.
-        LastChargeEnergyTime = now;
-        return true;
-    }
-
+    // Periods count both ways: a clock set back by whole periods takes as many points back
+    // (with no floor), so winding the clock forward for hearts and back again gains nothing.
     const int64_t remainder = static_cast<int64_t>(periods) * periodSeconds - elapsed;
-    LastChargeEnergyTime = now.AddSeconds(static_cast<double>(remainder));
+    LastChargeEnergyTime = engine::DateTime::Now().AddSeconds(static_cast<double>(remainder));
     const int64_t energy = static_cast<int64_t>(Energy) + periods;
-    // Energy above the maximum (rewards are credited without the bound) is cut here too.
-    Energy = static_cast<int>(std::min<int64_t>(energy, maxEnergy));
+    // Energy above the maximum (rewards are credited without the bound) is cut here too; the
+    // lower end only keeps the count inside an int.
+    Energy = static_cast<int>(std::clamp<int64_t>(energy, std::numeric_limits<int>::min(), maxEnergy));
     return true;
 }
 

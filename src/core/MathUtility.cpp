@@ -25,11 +25,14 @@ std::uint32_t MathUtility::ShuffleSeed() {
 }
 
 int MathUtility::RandomWeighted(const std::vector<int>& weights) {
+    if (weights.empty()) return -1;
     long long total = 0;
     for (const int weight : weights) total += weight;
     if (total > INT_MAX) throw std::overflow_error("weights add up beyond the int range");
-    // Nothing can be chosen, so no draw is spent.
-    if (total <= 0) return -1;
+    // A negative total has no range to draw from: nothing is chosen and no draw is spent. A
+    // total of 0 still draws (the engine gives 0) and walks the weights, so weights that cancel
+    // out, such as 5 and -5, pick the first whose running sum is above 0.
+    if (total < 0) return -1;
     const int r = engine::Random::Range(0, static_cast<int>(total));
     long long running = 0;
     for (size_t i = 0; i < weights.size(); ++i) {

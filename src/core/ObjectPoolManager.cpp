@@ -60,6 +60,9 @@ engine::GameObject* ObjectPoolManager::LoadGameObject(bool initial, const std::s
     if (category.empty() || prefabName.empty()) return nullptr;
     engine::GameObject& categoryNode = ChildNamed(GetGameObject(), category);
     engine::GameObject& nameNode = ChildNamed(categoryNode, prefabName);
+    // The template-name node, found or new, goes back to the category node's origin, so a copy
+    // made under a node something has moved still lands where the others rest.
+    nameNode.GetTransform().SetLocalPosition(glm::vec3(0.0f));
 
     const std::string path = "Prefabs/" + category + "/" + prefabName;
     const engine::ObjectTemplate* objectTemplate = engine::Resources::Load(path);

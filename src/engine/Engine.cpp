@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/system/Application.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderList.h"
@@ -33,6 +35,7 @@ Engine::Engine(Platform& platform) : _platform(platform), _previous(CurrentEngin
     _routines = std::make_unique<RoutineScheduler>(_time);
     _renderList = std::make_unique<RenderList>();
     MainThreadQueue::Clear();
+    AssetFiles::Forget();
 }
 
 Engine::~Engine() {
@@ -87,6 +90,7 @@ void Engine::Tick() {
     // 1. Input.
     _events.clear();
     _platform.PollEvents(_events);
+    if (QuitSignals::Take()) Application::Quit();
     for (const InputEvent& e : _events) {
         if (e.Type == InputEventType::Quit) Application::Quit();
         if (e.Type == InputEventType::ApplicationPause || e.Type == InputEventType::ApplicationResume) {
@@ -133,6 +137,9 @@ void Engine::Tick() {
 
 int Engine::Run() {
     while (!Application::IsQuitRequested()) Tick();
+    for (Component* c : _objects->FindObjectsOfType<Component>()) {
+        Guarded("OnApplicationQuit of '" + c->GetGameObject().Name + "'", [c] { c->OnApplicationQuit(); });
+    }
     return 0;
 }
 

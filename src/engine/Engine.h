@@ -61,7 +61,9 @@ public:
 
     // One frame with the platform's frame time.
     void Tick();
-    // Runs frames until the application asks to quit; returns the exit code.
+    // Runs frames until the application asks to quit (a SIGINT or SIGTERM taken by QuitSignals
+    // asks too, at the start of a frame), then tells every active component
+    // (OnApplicationQuit); returns the exit code.
     int Run();
 
     PhysicsWorld& Physics() { return *_physics; }

@@ -14,6 +14,8 @@
 #include "engine/gui/RectTransformUtility.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/math/TruncateSaturated.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -109,6 +111,21 @@ engine::Routine GameManager::CalculateGameFactor() {
     const float margin = _animalSize.x * CRANE_LIMIT_MARGIN;
     _craneMoveLimitLeft = left.x + margin;
     _craneMoveLimitRight = right.x - margin;
+    _playColumnLeft = left.x;
+    _playColumnRight = right.x;
+    _fittedScreen = {static_cast<int>(width), static_cast<int>(height)};
+}
+
+engine::Routine GameManager::RefitPlayColumn() {
+    _isFittingColumn = true;
+    // The animals shrink only on screens wider than 9:16 with a short view; start again from
+    // their own size, as the start-up does.
+    if (_baseAnimalScale != 1.0f) {
+        _baseAnimalScale = 1.0f;
+        co_await UpdateAnimalSize();
+    }
+    co_await CalculateGameFactor();
+    _isFittingColumn = false;
 }
 
 glm::vec3 GameManager::ScreenToTowerPlane(glm::vec2 screenPoint) const {
@@ -123,6 +140,8 @@ glm::vec3 GameManager::ScreenToTowerPlane(glm::vec2 screenPoint) const {
 void GameManager::SetAppState(AppState appState) { StartCoroutine(SetAppStateProcess(appState)); }
 
 engine::Routine GameManager::SetAppStateProcess(AppState appState) {
+    // A game asked for while the lobby fits the column to a new window size waits for the fit.
+    while (appState == AppState::Game && _isFittingColumn) co_await engine::NextFrame{};
     _appState = appState;
     engine::AudioPackage::StopAllSounds();
     engine::AudioPackage::StopPlaylist();
@@ -194,7 +213,8 @@ engine::Routine GameManager::GameOverProcess() {
     engine::AudioPackage::StopPlaylist();
     engine::AudioPackage::PlaySoundOnce(SFX_SCREAM, 1.0f);
     CoreManager* core = CoreManager::Instance();
-    if (core) GameInterface::RecordRanking(static_cast<int64_t>(core->GameProgressData().MaxHeight));
+    // The stored best comes from the save file: a damaged one may hold a value no score can be.
+    if (core) GameInterface::RecordRanking(engine::TruncateSaturated<int64_t>(core->GameProgressData().MaxHeight));
     _smoothFactor = GAME_OVER_SMOOTH_FACTOR;
     _targetCameraHeight = std::max(_targetCameraHeight - GAME_OVER_VIEW_DROP, 0.0f);
     if (core) core->SaveGame(false);
@@ -258,6 +278,9 @@ void GameManager::Update() {
     UpdateCameraPosition(frameTime);
     if (_gameState == GameState::Playing) UpdateCraneMove(frameTime);
     if (_appState == AppState::Lobby) CheckAndUpdateEnergy(frameTime);
+    if (_appState == AppState::Lobby && !_isFittingColumn && _fittedScreen != glm::ivec2(0) &&
+        _fittedScreen != glm::ivec2(engine::Screen::Width(), engine::Screen::Height()))
+        StartCoroutine(RefitPlayColumn());
     HandleTouch();
     if (IsNextGoLobby) {
         IsNextGoLobby = false;
@@ -394,6 +417,9 @@ AnimalForStack* GameManager::GetAnimalForStack() {
     engine::GameObject& object = engine::Resources::Instantiate(*_prefabForAnimalStack, parent);
     object.GetTransform().SetPosition({0.0f, 0.0f, 100.0f});
     object.GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // A stacked animal is moved by the crane, its fall and the physics, never by a navigation
+    // agent that its template may carry.
+    if (auto* agent = object.GetComponent<engine::NavMeshAgent>()) engine::Destroy(*agent);
     object.GetTransform().SetLocalScale(glm::vec3(_baseAnimalScale));
     return object.GetComponent<AnimalForStack>();
 }

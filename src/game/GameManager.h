@@ -116,6 +116,10 @@ public:
     float CraneMoveSpeed() const { return _craneMoveSpeed; }
     float CraneMoveLimitLeft() const { return _craneMoveLimitLeft; }
     float CraneMoveLimitRight() const { return _craneMoveLimitRight; }
+    // The play column's edges in world x, as last fitted to the screen (the crane's rail spans
+    // exactly this).
+    float PlayColumnLeft() const { return _playColumnLeft; }
+    float PlayColumnRight() const { return _playColumnRight; }
     float CraneBaseHeight() const { return _craneBaseHeight; }
     float BaseAnimalScale() const { return _baseAnimalScale; }
     int SfxLandingIndex() const { return _sfxLandingIndex; }
@@ -133,6 +137,9 @@ private:
     engine::Routine StartProcess();
     engine::Routine UpdateAnimalSize();
     engine::Routine CalculateGameFactor();
+    // A desktop window can change its size between games: the lobby fits the column again, so
+    // that the next game plays in a column of the new size.
+    engine::Routine RefitPlayColumn();
     engine::Routine SetAppStateProcess(AppState appState);
     engine::Routine GameOverProcess();
     void CheckAndUpdateEnergy(float frameTime);
@@ -159,6 +166,11 @@ private:
     engine::Ref<engine::RectTransform> _rtTowerArea;
     engine::Ref<engine::RectTransform> _rectTransformForIgnoreTouch;
     engine::Ref<engine::RectTransform> _rectTransformForIgnoreTestPanel;
+    float _playColumnLeft = 0.0f;
+    float _playColumnRight = 0.0f;
+    // The screen size the column was fitted to (none yet: 0 x 0), and whether a refit runs.
+    glm::ivec2 _fittedScreen{0};
+    bool _isFittingColumn = false;
     AppState _appState = AppState::Lobby;
     ::game::GameState _gameState = GameState::Ready;
     glm::vec3 _animalSize{0.0f};

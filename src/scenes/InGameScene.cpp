@@ -5,9 +5,11 @@
 #include "engine/render/Light.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -16,6 +18,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "devtools/PanelTest.h"
 #include "engine/gui/RectTransform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
@@ -28,6 +31,7 @@
 #include "engine/render/Texture.h"
 #include "game/AnimalBody.h"
 #include "game/AnimalForStack.h"
+#include "game/CraneRail.h"
 #include "game/GameArea.h"
 #include "game/GameBackground.h"
 #include "game/GameBg.h"
@@ -59,7 +63,8 @@ constexpr float ANIMAL_BODY_DEPTH = 1.0f;
 // the origin while the body squashes.
 constexpr float ANIMAL_PICTURE_LIFT = 0.74f;
 
-// The crane picture: 240 x 200 pixels; the held animal's body top sits 150 pixels from its top.
+// The crane picture: 150 x 200 pixels, as wide as the animal it holds; the held animal's body
+// top sits 150 pixels from its top.
 // Its centre is half a unit above that point, the crane's origin.
 constexpr float CRANE_PICTURE_LIFT = 0.5f;
 // How far above the screen's top edge the crane rises to fetch an animal (so it leaves the view
@@ -166,6 +171,9 @@ void BuildStackAnimal(engine::GameObject& root) {
             models.push_back(*model);
     animal.SetModelTemplates(std::move(models));
     animal.SetAnimalBody(&root.AddComponent<AnimalBody>());
+    // An animal template may carry a navigation agent, which a stacked animal must not keep.
+    // This one does, so that GameManager's removal of it runs in every game, not only in tests.
+    root.AddComponent<engine::NavMeshAgent>();
 }
 
 std::shared_ptr<const engine::AnimatorController> CraneController() {
@@ -420,13 +428,27 @@ void InGameScene::Build(engine::Scene& scene) {
     auto& tower = static_cast<engine::RectTransform&>(towerObject.GetTransform());
     tower.SetSizeDelta({viewWidth, 2.0f * halfHeight});
     tower.SetLocalPosition({0.0f, 0.0f, TOWER_PLANE_Z});
-    // The crane's rail along the top of the screen.
-    constexpr float RAIL_PIECE = 1.2f;
-    const int railPieces = static_cast<int>(viewWidth / RAIL_PIECE) + 2;
+    // The crane's rail along the top of the screen, across the play column; the rail lays its
+    // pieces out once the game manager has fitted the column. The column is never wider than a
+    // 9:16 view, which a whole number of pieces spans.
+    engine::GameObject& railObject = engine::CreateGameObject("Rail", &towerObject);
+    auto& rail = railObject.AddComponent<CraneRail>();
+    const int railPieces = static_cast<int>(std::ceil(2.0f * halfHeight * 0.5625f / CraneRail::PIECE_WIDTH)) + 1;
+    std::vector<engine::SpriteRenderer*> pieces;
     for (int i = 0; i < railPieces; ++i) {
-        auto& rail = AddSprite(towerObject, "Rail", "crane/rail.svg", LAYER_CRANE, -1, {0.0f, 1.0f});
-        rail.GetTransform().SetLocalPosition({-viewWidth * 0.5f + RAIL_PIECE * static_cast<float>(i) - 0.3f, halfHeight, 0.0f});
+        auto& piece = AddSprite(railObject, "Piece", "crane/rail.svg", LAYER_CRANE, -1, {0.0f, 1.0f});
+        piece.GetTransform().SetLocalPosition({0.0f, halfHeight, 0.0f});
+        piece.GetGameObject().SetActive(false);
+        pieces.push_back(&piece);
     }
+    rail.SetPieces(pieces);
+    auto& leftEnd = AddSprite(railObject, "LeftEnd", "crane/rail_end.svg", LAYER_CRANE, 0, {0.5f, 1.0f});
+    auto& rightEnd = AddSprite(railObject, "RightEnd", "crane/rail_end.svg", LAYER_CRANE, 0, {0.5f, 1.0f});
+    for (engine::SpriteRenderer* end : {&leftEnd, &rightEnd}) {
+        end->GetTransform().SetLocalPosition({0.0f, halfHeight, 0.0f});
+        end->GetGameObject().SetActive(false);
+    }
+    rail.SetEnds(&leftEnd, &rightEnd);
 
     // The lobby, in-game and game-over panels over the play view.
     const InterfaceScene::GamePanels panels = InterfaceScene::BuildGamePanels(scene);

@@ -1,5 +1,6 @@
 #include "scenes/LoadingScreens.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Loader.h"
@@ -13,6 +14,7 @@
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/object/SceneManager.h"
 #include "engine/render/Texture.h"
 #include "ui/UiKit.h"
 #include "ui/CommonLoadingProgress.h"
@@ -111,10 +113,15 @@ void LoadingScreens::BuildLogo(engine::Scene& scene, float logoSeconds) {
     name.GraphicColor = kMarkTeal;
     name.OutlineWidth = 0.0f;
 
-    // The mark comes up softly and is gone by the time the next scene is asked for.
+    // The mark comes up softly and goes as the loading card comes in. The card shows a few
+    // frames after the logo's time is up (a frame's wait, then the scene's load), so at the
+    // start-up's frame rate the fade ends as the card shows; and it ends on a trace of the mark
+    // rather than on nothing, so that however slow those frames are, no frame of plain cream
+    // comes between the mark and the card.
     engine::Tween::Fade(group, 1.0f, LOGO_FADE_IN_SECONDS).SetEase(engine::Ease::OutQuad);
-    const float fadeOutAt = std::max(LOGO_FADE_IN_SECONDS, logoSeconds - LOGO_FADE_OUT_SECONDS);
-    engine::Tween::Fade(group, 0.0f, LOGO_FADE_OUT_SECONDS).SetDelay(fadeOutAt).SetEase(engine::Ease::InQuad);
+    const float untilCard = static_cast<float>(engine::SceneManager::LoadFrames() + 2) / LOGO_FRAME_RATE;
+    const float fadeOutAt = std::max(LOGO_FADE_IN_SECONDS, logoSeconds + untilCard - LOGO_FADE_OUT_SECONDS);
+    engine::Tween::Fade(group, LOGO_TRACE_ALPHA, LOGO_FADE_OUT_SECONDS).SetDelay(fadeOutAt).SetEase(engine::Ease::InQuad);
 }
 
 CommonLoadingProgress& LoadingScreens::BuildLoadingPanel(engine::GameObject& framework) {

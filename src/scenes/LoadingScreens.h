@@ -19,6 +19,10 @@ public:
     static constexpr int LOADING_CANVAS_ORDER = 1000;
     static constexpr float LOGO_FADE_IN_SECONDS = 0.35f;
     static constexpr float LOGO_FADE_OUT_SECONDS = 0.3f;
+    // The frame rate the start-up sets, which times the logo's fade against the scene load.
+    static constexpr float LOGO_FRAME_RATE = 60.0f;
+    // What is left of the mark when the card replaces it.
+    static constexpr float LOGO_TRACE_ALPHA = 0.12f;
 
     // The logo scene's content: the start-up's Loader, GuiLogo and its canvas.
     static void BuildLogo(engine::Scene& scene, float logoSeconds);

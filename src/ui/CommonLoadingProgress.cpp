@@ -1,12 +1,11 @@
 #include "ui/CommonLoadingProgress.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
+#include <string>
 
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
+#include "engine/math/TruncateSaturated.h"
 #include "engine/object/GameObject.h"
 
 namespace game {
@@ -31,9 +30,7 @@ void CommonLoadingProgress::SetLoadingPercentage(float progress) {
     fill->SetFillAmount(progress * 0.01f);
     // Cut toward zero, so 99.9 reads 99% until the start-up really reaches 100. A value beyond
     // what an int holds has no meaningful whole number; it shows as the nearest bound.
-    const double whole = std::isnan(progress) ? 0.0 : std::trunc(static_cast<double>(progress));
-    const int shown = static_cast<int>(std::clamp<double>(whole, INT_MIN, INT_MAX));
-    percentage->SetText(std::to_string(shown) + "%");
+    percentage->SetText(std::to_string(engine::TruncateSaturated<int>(progress)) + "%");
     message->SetText("");
     _prevProgress = progress;
 }

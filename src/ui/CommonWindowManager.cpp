@@ -124,13 +124,18 @@ void CommonWindowManager::ClickBackButton(bool clickByBackKey) {
     if (_isClickingBackButton) return;
     engine::Log::Info("CommonWindowManager.ClickBackButton");
     _isClickingBackButton = true;
+    // The guard is lowered however the window's handler ends: a handler that throws must not
+    // leave the back key dead for the rest of the run.
+    struct Lower {
+        bool& flag;
+        ~Lower() { flag = false; }
+    } lower{_isClickingBackButton};
     // A top window that is gone or inactive swallows the key: it reaches neither the windows
     // below nor the game.
     if (!_openedWindowList.empty()) {
         CommonWindow* top = WindowOf(_openedWindowList.back());
         if (top && top->GetGameObject().ActiveSelf()) top->ClickBackButton(clickByBackKey);
     }
-    _isClickingBackButton = false;
 }
 
 void CommonWindowManager::AddPopup(const std::string& title, const std::string& message,

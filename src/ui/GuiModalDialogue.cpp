@@ -66,13 +66,18 @@ void GuiModalDialogue::ShowMessage(const MessageInfo& info) {
     SetActive(_goYesNo, info.DialogueType == ModalDialogueType::YesNo);
     SetActive(_goConfirm, info.DialogueType == ModalDialogueType::Confirm);
 
-    // Each button first moves the queue on, then runs the answered message's own action.
+    // Each button first moves the queue on, then runs the answered message's own action. Both
+    // happen in one listener that holds its own copy of the action: the advance may show a next
+    // message on this same button, and the rebinding it does then must not cancel the answer
+    // that is still being delivered.
     const auto bind = [this](const engine::Ref<engine::Button>& ref, const std::function<void()>& action) {
         engine::Button* button = ref.Get();
         if (!button) return;
         button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener(*this, [this] { ProceedMessageQueue(false); });
-        if (action) button->OnClick().AddListener(action);
+        button->OnClick().AddListener(*this, [this, action] {
+            ProceedMessageQueue(false);
+            if (action) action();
+        });
     };
     if (info.DialogueType == ModalDialogueType::YesNo) {
         bind(_btnYes, info.YesAction);

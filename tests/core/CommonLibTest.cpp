@@ -135,12 +135,12 @@ TEST(CommonLib, NextRandomCoversBothBoundsInEitherOrder) {
         {7, 3, 3, 7},
         {-4, 2, 0, 2},
         {2, -4, 0, 2},
-        {-5, -3, -5, -3},
-        {-3, -5, -5, -3},
+        {-5, -3, 0, 0},
+        {-3, -5, 0, 0},
         {-5, -5, -5, -5},
         {9, 9, 9, 9},
         {0, INT_MAX, 0, INT_MAX},
-        {INT_MIN, INT_MIN + 1, INT_MIN, INT_MIN + 1},
+        {INT_MIN, INT_MIN + 1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + ", " + std::to_string(c.max));
@@ -154,14 +154,18 @@ TEST(CommonLib, NextRandomCoversBothBoundsInEitherOrder) {
     }
 }
 
-TEST(CommonLib, NextRandomWithNegativeBoundsIsUniformOverThem) {
+TEST(CommonLib, NextRandomFloorsEachNegativeBoundAtZero) {
     engine::Random::Seed(11);
-    std::map<int, int> seen;
-    for (int i = 0; i < 600; ++i) ++seen[CommonLib::NextRandom(-3, -5)];
-    ASSERT_EQ(seen.size(), 3u);
-    for (const auto& [value, count] : seen) {
-        EXPECT_GE(value, -5);
-        EXPECT_LE(value, -3);
+    std::map<int, int> twoNegative, oneNegative;
+    for (int i = 0; i < 600; ++i) {
+        ++twoNegative[CommonLib::NextRandom(-3, -5)];
+        ++oneNegative[CommonLib::NextRandom(-4, 2)];
+    }
+    EXPECT_EQ(twoNegative, (std::map<int, int>{{0, 600}}));
+    ASSERT_EQ(oneNegative.size(), 3u);
+    for (const auto& [value, count] : oneNegative) {
+        EXPECT_GE(value, 0);
+        EXPECT_LE(value, 2);
         EXPECT_GT(count, 150);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "core/GameProgressData.h"
@@ -198,8 +199,12 @@ TEST_F(GameProgressDataTest, OfflineRecharge) {
         {"above the maximum is cut", 600, 5, 9, 600, true, 5, 0},
         {"above the maximum, no period", 600, 5, 9, 10, false, 9, 10},
         {"stored time ahead by less than a period", 600, 5, 1, -599, false, 1, -599},
-        {"clock set back one period", 600, 5, 1, -600, true, 1, 0},
-        {"clock set back far", 600, 5, 0, -1800.5, true, 0, 0},
+        // A clock set back takes a point for each whole period, with no floor.
+        {"clock set back one period", 600, 5, 1, -600, true, 0, 0},
+        {"clock set back two periods and a half", 600, 5, 3, -1500, true, 1, -300},
+        {"clock set back below zero", 600, 5, 1, -3000, true, -4, 0},
+        {"clock set back far", 600, 5, 0, -1800.5, true, -3, 0},
+        {"the count stops at the bottom of an int", 600, 5, INT_MIN + 1, -1200, true, INT_MIN, 0},
         {"no period", 0, 5, 1, 1000, false, 1, 1000},
         // Beyond an int of seconds the elapsed time saturates at 2^31 - 1 s.
         {"centuries away", 600, 5, 1, 1e10, true, 5, 247},
@@ -221,6 +226,16 @@ TEST_F(GameProgressDataTest, RechargeOfTwoAndAHalfPeriodsLeavesFiveMinutes) {
     ASSERT_TRUE(data.ApplyOfflineRecharge(600, 5));
     EXPECT_EQ(data.LastChargeEnergyTime, Now().AddSeconds(-300));
     EXPECT_EQ(data.RemainChargeTimeString(600), "05:00");
+}
+
+TEST_F(GameProgressDataTest, ClockSetBackTwoPeriodsAndAHalfTakesTwoPointsAndLeavesFifteenMinutes) {
+    GameProgressData data;
+    data.Energy = 5;
+    data.LastChargeEnergyTime = Now().AddSeconds(1500);
+    ASSERT_TRUE(data.ApplyOfflineRecharge(600, 5));
+    EXPECT_EQ(data.Energy, 3);
+    EXPECT_EQ(data.LastChargeEnergyTime, Now().AddSeconds(300));
+    EXPECT_EQ(data.RemainChargeTimeString(600), "15:00");
 }
 
 TEST_F(GameProgressDataTest, Countdown) {

@@ -108,7 +108,8 @@ TEST(GameUtility, ToCurrencyDoubleReadsShortFormsBack) {
 }
 
 TEST(GameUtility, ToCurrencyDoubleRefusesUnknownForms) {
-    for (const char* text : {"", "abc", "5ZZ", "1.5a", "1.5 A", "1.5CY"}) {
+    // A byte that is not UTF-8 is a character of its own, never a digit.
+    for (const char* text : {"", "abc", "5ZZ", "1.5a", "1.5 A", "1.5CY", "\xff", "1.5A\xff", "1.5\xf0\x9e\xa5"}) {
         SCOPED_TRACE(text);
         try {
             GameUtility::ToCurrencyDouble(text);
@@ -117,8 +118,10 @@ TEST(GameUtility, ToCurrencyDoubleRefusesUnknownForms) {
             EXPECT_STREQ(e.what(), "Failed currency string");
         }
     }
-    // A unit that reads, before something that is not a number.
-    for (const char* text : {"1.2.3", "1.2.3A", "1e5A", "A1.5", "A\u00B2"}) {
+    // A unit that reads, before something that is not a number. Any character of a Unicode
+    // number category ends the number part, Adlam digits (U+1E950 to U+1E959) among them.
+    for (const char* text : {"1.2.3", "1.2.3A", "1e5A", "A1.5", "A\u00B2", "1\U0001E950", "\U0001E959A",
+                             "2\u2167B"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(GameUtility::ToCurrencyDouble(text), engine::FormatError);
     }

@@ -28,8 +28,10 @@ TEST(MathUtility, RandomWeightedPicksTheFirstRunningSumAboveTheDraw) {
         int draw, index, draws;
     } cases[] = {
         {{1, 3}, 0, 0, 1}, {{1, 3}, 1, 1, 1},    {{1, 3}, 3, 1, 1},    {{0, 5}, 0, 1, 1},
-        {{0, 5}, 4, 1, 1}, {{2, 0, 3}, 1, 0, 1}, {{2, 0, 3}, 2, 2, 1}, {{0, 0}, 0, -1, 0},
+        {{0, 5}, 4, 1, 1}, {{2, 0, 3}, 1, 0, 1}, {{2, 0, 3}, 2, 2, 1}, {{0, 0}, 0, -1, 1},
         {{}, 0, -1, 0},    {{7}, 6, 0, 1},
+        // Weights that cancel out still draw and walk; a negative total draws nothing.
+        {{5, -5}, 0, 0, 1}, {{-2, 1}, 0, -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.weights) + " with draw " + std::to_string(c.draw));
@@ -46,7 +48,7 @@ TEST(MathUtility, RandomWeightedPicksTheFirstRunningSumAboveTheDraw) {
 
 TEST(MathUtility, FixedCountFormsWeighTheirArgumentsInOrder) {
     // The highest draw picks the last weight; a cache left over from a longer call would not.
-    engine::ScopedRandomInts highest([](int, int hi) { return hi - 1; });
+    engine::ScopedRandomInts highest([](int lo, int hi) { return hi > lo ? hi - 1 : lo; });
     EXPECT_EQ(MathUtility::RandomWeighted(1, 1, 1, 1, 1, 1, 1), 6);
     EXPECT_EQ(MathUtility::RandomWeighted(1, 1), 1);
     EXPECT_EQ(MathUtility::RandomWeighted(1, 1, 1), 2);

@@ -127,6 +127,22 @@ TEST_F(ObjectPoolTest, PreloadMakesFreeInactiveCopiesUnderCategoryAndNameNodes) 
     EXPECT_NE(pool->GetGameObject().FindChild("Animal/Gone"), nullptr) << "the nodes stay";
 }
 
+TEST_F(ObjectPoolTest, MakingACopyPutsAMovedNameNodeBackAtItsCategorysOrigin) {
+    Open({{"op_Cat", 0, "Animal", "Cat"}});
+    ASSERT_NE(pool->Get("Animal", "Cat"), nullptr);
+    GameObject& category = *pool->GetGameObject().FindChild("Animal");
+    GameObject& name = *pool->GetGameObject().FindChild("Animal/Cat");
+    category.GetTransform().SetLocalPosition(glm::vec3(5.0f, 6.0f, 7.0f));
+    name.GetTransform().SetLocalPosition(glm::vec3(1.0f, 2.0f, 3.0f));
+
+    GameObject* copy = pool->Get("Animal", "Cat"); // the first is handed out: a new one is made
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Parent(), &name);
+    EXPECT_EQ(name.GetTransform().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(copy->GetTransform().Position(), glm::vec3(5.0f, 6.0f, 7.0f));
+    EXPECT_EQ(category.GetTransform().LocalPosition(), glm::vec3(5.0f, 6.0f, 7.0f)) << "only a new one is placed";
+}
+
 TEST_F(ObjectPoolTest, GetSearchesFromTheLastHandedOutAndWrapsAround) {
     Open({{"op_Cat", 4, "Animal", "Cat"}});
     const auto routine = pool->StartCoroutine(pool->InitializeProcess());

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <climits>
+#include <csignal>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,9 +35,13 @@
 #include "engine/time/Time.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/i18n/Localization.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/Screen.h"
 #include "scenes/GameScenes.h"
 #include "ui/CommonLoadingProgress.h"
+#include "services/ServiceSettings.h"
+#include "ui/GuiManager.h"
+#include "ui/GuiModalDialogue.h"
 #include "ui/GuiInitialLoading.h"
 #include "engine/gui/CanvasGroup.h"
 
@@ -208,6 +215,60 @@ TEST_F(Startup, QuitAfterZeroSecondsStillWaitsForTheDelayedCall) {
     EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
+// Asks for a save from its Update once armed: a request made in the middle of a frame.
+class SaveInUpdate : public engine::Component {
+public:
+    bool Armed = false;
+    std::function<void()> Then;
+
+protected:
+    void Update() override {
+        if (!Armed) return;
+        Armed = false;
+        CoreManager::Instance()->GameProgressData().MaxHeight = 42;
+        CoreManager::Instance()->SaveGame(false);
+        if (Then) Then();
+    }
+};
+
+// Each way of quitting, with a save asked for in the very frame the run ends: the save is
+// written before the run returns.
+TEST_F(Startup, EveryWayOfQuittingWritesAPendingSave) {
+    // Before the frame: what reaches the engine at its start (or, for the delayed quit, in its
+    // delayed calls); in the frame: a quit asked for by the game right after the save.
+    struct Case {
+        std::string Name;
+        std::function<void(CoreManager&)> Before;
+        std::function<void()> InFrame;
+    };
+    const std::vector<Case> cases = {
+        {"window closed", [this](CoreManager&) { platform->Queue({engine::InputEventType::Quit}); }, {}},
+        {"SIGTERM", [](CoreManager&) { std::raise(SIGTERM); }, {}},
+        {"SIGINT", [](CoreManager&) { std::raise(SIGINT); }, {}},
+        {"QuitApplication", [](CoreManager&) {}, [] { CoreManager::QuitApplication(); }},
+        {"QuitApplicationAfter", [](CoreManager& core) { core.QuitApplicationAfter(0); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        engine::QuitSignals::Install(); // a taken signal gives its handler up
+        CoreManager& core = RunToEnd();
+        std::filesystem::remove(folder.File("save.json"));
+        auto& saver = engine::CreateGameObject("Saver").AddComponent<SaveInUpdate>();
+        saver.Armed = true;
+        saver.Then = c.InFrame;
+        c.Before(core);
+        EXPECT_EQ(engineInstance->Run(), 0);
+        EXPECT_TRUE(engine::Application::IsQuitRequested());
+        auto saved = game::GameProgressData::FromJsonText(ReadFile(folder.File("save.json")));
+        ASSERT_TRUE(saved) << saved.Error;
+        EXPECT_EQ(saved.Value->MaxHeight, 42);
+        engine::Application::ResetForTests();
+        engine::Application::SetPersistentDataPath(folder.Path());
+        Restart();
+    }
+    engine::QuitSignals::Uninstall();
+}
+
 // Stands in for a device whose sleep setting cannot be changed.
 struct FailingSleepBackend : engine::ApplicationBackend {
     void OpenUrl(const std::string&) override {}
@@ -260,7 +321,7 @@ TEST_F(Startup, BrokenGameDataIsExplainedInTheDevicesLanguage) {
 
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read (broken)"));
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "Korean");
-    EXPECT_EQ(bar->ErrorMessage(), "게임 데이터가 손상되었어요.\n게임을 다시 설치한 뒤 시작해 주세요.");
+    EXPECT_EQ(bar->ErrorMessage(), "게임 파일 gde_data.json이(가) 손상되었어요.\n게임을 다시 설치한 뒤 시작해 주세요.");
 }
 
 TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
@@ -278,6 +339,97 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
     EXPECT_TRUE(core.IsLoadingProcess());
     EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
     EXPECT_TRUE(folder.Names().empty()) << "nothing is written on zeroed settings";
+}
+
+// A copy of the shipped data folder, for damaging one of its files.
+class StartupWithDamagedAssets : public Startup {
+protected:
+    StartupWithDamagedAssets() {
+        std::filesystem::copy(CRITTER_ASSETS_DIR, assets.Path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_symlinks);
+        engine::Application::SetDataPath(assets.Path());
+    }
+    // Makes the file unreadable in one of the ways a damaged install does.
+    void Damage(const std::string& file, const std::string& how) {
+        const std::string path = assets.File(file);
+        std::filesystem::remove(path);
+        if (how == "folder") std::filesystem::create_directory(path);
+        else std::filesystem::create_symlink("/dev/zero", path);
+    }
+    testing_support::TempFolder assets;
+};
+
+// An unreadable file of the build threw out of the loading scene's builder half-way (no
+// dialogue, no toast, no window templates) and was named as the game data, or not at all.
+TEST_F(StartupWithDamagedAssets, AnUnreadableTermsOrSettingFileStopsTheStartUpAndIsNamed) {
+    struct Case {
+        std::string File, How;
+    };
+    for (const Case& c : {Case{"i18n/terms.json", "folder"}, Case{"i18n/terms.json", "endless"},
+                          Case{"i18n/interface_terms.json", "folder"}, Case{"crypto.json", "endless"},
+                          Case{"crypto.json", "folder"}}) {
+        SCOPED_TRACE(c.File + " " + c.How);
+        Damage(c.File, c.How);
+        logs.Clear();
+        Begin();
+        CoreManager& core = *CoreManager::Instance();
+        auto* bar = engine::FindObjectOfType<game::CommonLoadingProgress>();
+        Tick(30);
+
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game file \"" + c.File + "\" could not be read"));
+        EXPECT_EQ(bar->ErrorMessage(), CoreManager::DamagedFileMessage(c.File));
+        EXPECT_NE(bar->ErrorMessage().find(c.File), std::string::npos);
+        EXPECT_FALSE(logs.Contains(engine::LogLevel::Error, "The game data")) << "the game data is fine";
+        EXPECT_TRUE(core.IsLoadingProcess());
+        // The loading scene was built to its end: the interface manager and the dialogue come last.
+        EXPECT_FALSE(logs.Contains(engine::LogLevel::Error, "Scene 'Loading' failed to build"));
+        EXPECT_NE(engine::FindObjectOfType<game::GuiModalDialogue>(), nullptr);
+        EXPECT_NE(engine::FindObjectOfType<game::GuiManager>(), nullptr);
+        Restart();
+        engine::Localization::ResetForTests(); // a fresh process reads the terms again
+        std::filesystem::remove_all(assets.File(c.File));
+        std::filesystem::copy_file(std::string(CRITTER_ASSETS_DIR) + "/" + c.File, assets.File(c.File));
+    }
+}
+
+TEST_F(StartupWithDamagedAssets, AnUnreadableServicesFileLeavesTheServicesOffAndTheGameStarts) {
+    for (const std::string how : {"folder", "endless"}) {
+        SCOPED_TRACE(how);
+        Damage("services.json", how);
+        CoreManager& core = RunToEnd();
+        EXPECT_EQ(core.LoadingState(), CommonState::Complete);
+        EXPECT_TRUE(game::ServiceSettings::Current().AdRewardedUnitId.empty());
+        const auto entries = logs.Entries();
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const engine::LogEntry& entry) {
+            return entry.Level == engine::LogLevel::Error && entry.Message.find("services.json") != std::string::npos;
+        }));
+        Restart();
+        game::ServiceSettings::ResetForTests();
+    }
+}
+
+// With no folder for the player's files, the saves and the analytics log went to the folder
+// the game was started from.
+TEST_F(Startup, WithoutADataFolderNothingIsWrittenAnywhere) {
+    testing_support::TempFolder startedIn;
+    // Files of these names are not the game's when it has no folder: they stay where they are.
+    for (const char* name : {".bad", ".tmp"}) WriteFile(startedIn.File(name), "not ours");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(startedIn.Path());
+    engine::Application::SetPersistentDataPath("");
+    CoreManager& core = RunToEnd();
+    core.GameProgressData().MaxHeight = 3;
+    core.SaveGame(false);
+    Tick(2);
+    core.SaveConfig();
+    core.SaveDebugConfig();
+    engine::sdk::Analytics::LogEvent("ZRT_Test");
+    CoreManager::DeleteSaveData();
+    EXPECT_EQ(core.LoadingState(), CommonState::Complete);
+    EXPECT_FALSE(core.IsSavingProcess());
+    std::filesystem::current_path(before);
+    EXPECT_EQ(startedIn.Names(), (std::set<std::string>{".bad", ".tmp"}));
+    EXPECT_TRUE(folder.Names().empty());
 }
 
 TEST_F(Startup, ANextRunReadsTheFilesAndKeepsThem) {
@@ -320,7 +472,8 @@ TEST_F(Startup, OfflineRechargeIsCreditedAndSaved) {
     for (const Case c : {
              Case{"two periods and a half", 1500, 1, 3, 300},
              Case{"capped at the maximum", 6000, 4, 5, 0},
-             Case{"clock set back by two periods", -1200, 3, 3, 0},
+             Case{"clock set back by two periods", -1200, 3, 1, 0},
+             Case{"clock set back below zero", -3000, 1, -4, 0},
          }) {
         SCOPED_TRACE(c.Name);
         game::GameProgressData stored;
@@ -342,8 +495,9 @@ TEST_F(Startup, OfflineRechargeIsCreditedAndSaved) {
 }
 
 TEST_F(Startup, AnUnreadableProgressFileIsKeptAside) {
-    for (const std::string& bad : {std::string("{\"MaxHeight\": 3"), std::string(""), std::string("\xff\xfe[1,2]"),
-                                  std::string("{\"Energy\": \"five\"}")}) {
+    const std::vector<std::string> bads = {std::string("{\"MaxHeight\": 3"), std::string(""),
+                                           std::string("\xff\xfe[1,2]"), std::string("{\"Energy\": \"five\"}")};
+    for (const std::string& bad : bads) {
         SCOPED_TRACE(bad);
         WriteFile(folder.File("save.json"), bad);
         logs.Clear();
@@ -356,6 +510,9 @@ TEST_F(Startup, AnUnreadableProgressFileIsKeptAside) {
         EXPECT_EQ(core.LoadingState(), CommonState::Complete);
         Restart();
     }
+    // A later unreadable file never replaces one kept before: the first may hold the real record.
+    for (size_t age = 1; age < bads.size(); ++age)
+        EXPECT_EQ(ReadFile(folder.File("save.json.bad." + std::to_string(age))), bads[bads.size() - 1 - age]) << age;
 }
 
 TEST_F(Startup, UnreadableSettingsFilesGiveTheDefaults) {
@@ -481,7 +638,7 @@ TEST_F(StartupWithGameData, StopsWithTheSameMessageWhenTheSettingsOrTheTextAreUn
         Tick(60);
 
         EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read"));
-        EXPECT_EQ(bar->ErrorMessage(), engine::Localization::GetTranslation(CoreManager::TERM_GAME_DATA_BROKEN));
+        EXPECT_EQ(bar->ErrorMessage(), CoreManager::DamagedFileMessage("gde_data.json"));
         EXPECT_TRUE(core.IsLoadingProcess());
         EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
         for (const engine::LogEntry& entry : logs.Entries()) EXPECT_LT(entry.Message.size(), 400u);
@@ -553,13 +710,15 @@ TEST_F(Startup, DebugFlagsStartAtZeroAndAreWrittenAndReadOnRequest) {
     EXPECT_EQ(core.ShowDebugFlag(), 64) << "an absent file changes nothing";
 }
 
-TEST_F(Startup, DeletingTheSaveDataRemovesTheKeptAsideFileToo) {
+TEST_F(Startup, DeletingTheSaveDataRemovesTheKeptAsideFilesToo) {
     CoreManager::DeleteSaveData(); // no file: nothing happens
     EXPECT_TRUE(PlayerFiles().empty());
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
 
     WriteFile(folder.File("save.json"), "{}");
     WriteFile(folder.File("save.json.bad"), "{");
+    WriteFile(folder.File("save.json.bad.1"), "{");
+    WriteFile(folder.File("save.json.bad.4"), "{");
     WriteFile(folder.File("cf.txt"), "{}");
     CoreManager::DeleteSaveData();
     EXPECT_EQ(PlayerFiles(), std::set<std::string>{"cf.txt"}) << "the settings file is never deleted";

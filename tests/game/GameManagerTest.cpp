@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,15 +14,18 @@
 #include "core/GameProgressData.h"
 #include "engine/anim/Animator.h"
 #include "engine/io/Files.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/object/Resources.h"
+#include "engine/sdk/GamesService.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/GameBackground.h"
 #include "game/GameBg.h"
-#include "game/StackRules.h"
 #include "engine/gui/EventSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
 #include "scenes/InGameScene.h"
+#include "services/ServiceSettings.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/WindowNewRecord.h"
 
@@ -189,10 +195,10 @@ TEST_F(GameManagerTest, CraneAndFallSpeedsFollowTheHeight) {
     EXPECT_FLOAT_EQ(Game().CraneMoveSpeed(), span) << "one crossing a second at 0 m";
     EXPECT_NEAR(Game().AnimalMachine()->CurrentAnimalForStack()->MoveSpeed(), 9.514f, 1e-3f);
     for (int i = 0; i < 3; ++i) Land();
-    EXPECT_FLOAT_EQ(Game().CraneMoveSpeed(), game::StackRules::CraneMoveSpeed(Game().CraneMoveLimitLeft(),
-                                                                               Game().CraneMoveLimitRight(), 6.0));
+    // At 6 m: the span of 6.3 in 50 / 56 s, and a fall of 6.66 / (0.7 x 50 / 56) a second.
+    EXPECT_NEAR(Game().CraneMoveSpeed(), 7.056f, 1e-3f);
     WaitForSwing();
-    EXPECT_FLOAT_EQ(Game().AnimalMachine()->CurrentAnimalForStack()->MoveSpeed(), game::StackRules::AnimalFallSpeed(6.0));
+    EXPECT_NEAR(Game().AnimalMachine()->CurrentAnimalForStack()->MoveSpeed(), 10.656f, 1e-3f);
 
     // A swing from limit to limit takes span / speed seconds, and the crane turns exactly on a limit.
     TickUntil([&] { return Game().GetCraneState() == CraneState::MoveRight; });
@@ -341,6 +347,89 @@ TEST_F(GameManagerTest, TheViewStepsUpOnceTheTowerReachesThirtyPercent) {
     Miss();
     EXPECT_EQ(Game().TargetCameraHeight(), 0.0f);
     TickUntil([&] { return Game().CurrentCameraHeight() == 0.0f; }, 200);
+}
+
+TEST_F(GameManagerTest, TheGameOverReportsTheStoredBestAndSavesIt) {
+    const std::string board = game::ServiceSettings::Current().LeaderboardId;
+    const auto reported = [&]() -> std::optional<int64_t> {
+        engine::sdk::GamesService::WaitIdle();
+        Tick();
+        for (const auto& entry : engine::sdk::GamesService::LoadLeaderboard(board))
+            if (entry.IsLocalPlayer) return entry.Score;
+        return std::nullopt;
+    };
+    Progress().MaxHeight = 12.9;
+    StartGame();
+    Land();
+    Tick(3);
+    engine::Files::Delete(folder.File("save.json"));
+    Miss();
+    EXPECT_EQ(reported(), 12) << "the best in whole metres, not this game's 2 m";
+    Tick(2); // nothing else saves during the sequence: the file is the game over's
+    const auto saved = game::GameProgressData::FromJsonText(engine::Files::ReadAll(folder.File("save.json")).value_or(""));
+    ASSERT_TRUE(saved.Ok()) << saved.Error;
+    EXPECT_DOUBLE_EQ(saved.Value->MaxHeight, 12.9);
+
+    // A best beyond any score, as an edited save may hold, reports the highest score there is.
+    TickUntil([&] { return !Game().IsGameOverProcessing(); });
+    platform->PressBack(); // closes the result window
+    Tick();
+    Game().IsNextGoLobby = true;
+    Tick(2);
+    Progress().MaxHeight = 1e300;
+    StartGame();
+    Miss();
+    EXPECT_EQ(reported(), std::numeric_limits<int64_t>::max());
+}
+
+TEST_F(GameManagerTest, AMissEndsTheGameOnlyBelowHalfAnAnimalAboveTheTop) {
+    StartGame();
+    game::AnimalForStack* top = Game().GetTopFixedAnimal();
+    ASSERT_NE(top, nullptr);
+    const glm::vec3 base = top->GetTransform().Position();
+    const float line = base.y + 0.5f * Game().AnimalSize().y;
+    // A fall step at 0 m takes 9.514 x 0.02 = 0.19 units.
+    auto falling = [&](float x, float y) {
+        game::AnimalForStack* animal = Game().GetAnimalForStack();
+        animal->Spawn(false);
+        animal->GetTransform().SetPosition({x, y, base.z});
+        return animal;
+    };
+
+    // Two widths beside the tower and 0.25 above the line: the first step stays above it, the
+    // second passes below and ends the game.
+    game::AnimalForStack* beside = falling(base.x + 2.0f * Game().AnimalSize().x, line + 0.25f);
+    beside->UpdateDrop(0.02f);
+    EXPECT_EQ(Game().GameState(), GameState::Playing);
+    ASSERT_GT(beside->GetTransform().Position().y, line);
+    beside->SetFixed(true);
+
+    // Over the tower but already below the line: the boxes still meet, so it lands.
+    game::AnimalForStack* low = falling(base.x, line - 0.4f);
+    low->UpdateDrop(0.02f);
+    EXPECT_TRUE(low->IsFixed());
+    EXPECT_NEAR(low->GetTransform().Position().y, base.y + Game().AnimalSize().y, 1e-4f);
+    EXPECT_EQ(Game().GameState(), GameState::Playing);
+    engine::Destroy(low->GetGameObject());
+
+    beside->SetFixed(false);
+    beside->UpdateDrop(0.02f);
+    EXPECT_LT(beside->GetTransform().Position().y, line);
+    EXPECT_EQ(Game().GameState(), GameState::GameOver);
+    EXPECT_TRUE(Game().IsGameOverProcessing());
+}
+
+TEST_F(GameManagerTest, ANewAnimalLosesTheNavigationAgentOfItsTemplate) {
+    engine::GameObject& plain = engine::Resources::Instantiate(*engine::Resources::Load(game::InGameScene::ANIMAL_TEMPLATE));
+    EXPECT_NE(plain.GetComponent<engine::NavMeshAgent>(), nullptr) << "the template carries one";
+    engine::Destroy(plain);
+    game::AnimalForStack* animal = Game().GetAnimalForStack();
+    ASSERT_NE(animal, nullptr);
+    const auto object = engine::MakeRef(animal->GetGameObject());
+    Tick();
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->GetComponent<engine::NavMeshAgent>(), nullptr);
+    EXPECT_NE(object->GetComponent<game::AnimalForStack>(), nullptr);
 }
 
 TEST_F(GameManagerTest, ALandingAfterTheGameOverIsNotBooked) {

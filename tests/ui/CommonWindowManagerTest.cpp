@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,35 @@ TEST_F(WindowStack, TheIgnoreFlagSwallowsTheBackKey) {
     PressBack();
     EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(OpenNames(), (Strings{"A"}));
+}
+
+// A window whose first answer to the back key throws; later answers close it as usual.
+class ThrowingOnceWindow : public ui_test::RecordingWindow {
+public:
+    void ClickBackButton(bool callByBackKey) override {
+        if (!thrown) {
+            thrown = true;
+            throw std::runtime_error("back handler failed");
+        }
+        RecordingWindow::ClickBackButton(callByBackKey);
+    }
+    bool thrown = false;
+};
+
+TEST_F(WindowStack, ABackHandlerThatThrowsLeavesTheBackKeyWorking) {
+    engine::Resources::RegisterTemplate("Test/Throwing", [](engine::GameObject& root) {
+        engine::EnsureRectTransform(root);
+        root.AddComponent<ThrowingOnceWindow>();
+    });
+    ASSERT_NE(manager->ShowWindow(engine::Resources::Load("Test/Throwing"), true,
+                                  CommonWindowManager::ShowCanvas::Common),
+              nullptr);
+    EXPECT_THROW(manager->ClickBackButton(true), std::runtime_error);
+    EXPECT_EQ(OpenNames(), (Strings{"Throwing"}));
+    Calls().clear();
+    PressBack();
+    EXPECT_EQ(Calls(), (Strings{"Throwing.Back(key)", "Throwing.Close(key)"}));
+    EXPECT_EQ(OpenNames(), Strings{});
 }
 
 TEST_F(WindowStack, AnInactiveTopWindowSwallowsTheBackKeyForTheWindowsBelow) {

@@ -174,6 +174,27 @@ TEST_F(GameWindows, TheLobbyShowsTheRecordTheHeartsAndTheCountdownOrTheStartCapt
     EXPECT_EQ(TextAt(Lobby(), "Start/Caption"), "10:00");
 }
 
+// A clock set back takes energy below zero; the lobby and the energy window must cope.
+TEST_F(GameWindows, EnergyBelowZeroShowsItsCountAndTheStartOpensTheEnergyWindow) {
+    Progress().Energy = -4;
+    Progress().LastChargeEnergyTime = engine::DateTime::Now().AddSeconds(300);
+    Tick();
+    EXPECT_EQ(TextAt(Lobby(), "Hearts/Count"), "-4");
+    EXPECT_EQ(TextAt(Lobby(), "Start/Caption"), "15:00");
+    const auto* count = Child(Lobby(), "Hearts/Count").GetComponent<engine::Text>();
+    EXPECT_LE(count->PreferredWidth(), engine::EnsureRectTransform(Child(Lobby(), "Hearts/Count")).GetRect().Width)
+        << "the count keeps to its line";
+
+    Click(Lobby(), "Start");
+    auto* window = Open<game::WindowHeart>();
+    ASSERT_NE(window, nullptr);
+    Tick(3);
+    EXPECT_EQ(Open<game::WindowHeart>(), window) << "still no energy: the window stays";
+    EXPECT_EQ(TextAt(*window, "Panel/Time"), "15:00");
+    EXPECT_EQ(Progress().Energy, -4);
+    EXPECT_EQ(Game().GetAppState(), AppState::Lobby);
+}
+
 TEST_F(GameWindows, MoreGamesShowsTheConfiguredBannersAndEachOpensItsStorePage) {
     auto ids = std::array<std::string, game::WindowMoreGames::SLOT_COUNT>{};
     for (size_t i = 0; i < ids.size(); ++i) ids[i] = game::WindowMoreGames::GetAppId(static_cast<int>(i));
@@ -528,17 +549,58 @@ TEST_F(GameWindows, TheBackKeyInPlayOpensThePauseWindowAndThePauseButtonOutsideP
     EXPECT_EQ(Played("UI_General_Touch"), clicks);
 }
 
-TEST_F(GameWindows, TheTutorialOfTheFirstGameHoldsPlayUntilOk) {
+// ---- Tutorial ----
+
+enum class TutorialEnd { Ok, BackKey, BackButton };
+
+class TutorialWindow : public GameWindows, public ::testing::WithParamInterface<TutorialEnd> {};
+
+TEST_P(TutorialWindow, TheFirstGameHoldsPlayUntilItClosesAndOnlyOkClicks) {
     Progress().SetCompleteTutorial(1, false);
     Game().SetAppState(AppState::Game);
     Tick(2);
     auto* tutorial = Open<game::WindowTutorial>();
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-    Click(*tutorial, "Panel/Ok");
+    const int clicksBefore = Played("UI_General_Touch");
+    switch (GetParam()) {
+    case TutorialEnd::Ok: Click(*tutorial, "Panel/Ok"); break;
+    case TutorialEnd::BackKey:
+        platform->PressBack();
+        Tick();
+        break;
+    case TutorialEnd::BackButton: Click(*tutorial, "Panel/Back"); break;
+    }
     Tick();
     EXPECT_EQ(Open<game::WindowTutorial>(), nullptr);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Played("UI_General_Touch") - clicksBefore, GetParam() == TutorialEnd::Ok ? 1 : 0);
+    EXPECT_EQ(Game().GetAppState(), AppState::Game);
+    EXPECT_EQ(Game().GameState(), game::GameState::Playing);
+    WaitForSwing(); // play goes on: the crane comes down and swings
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TutorialWindow,
+                         ::testing::Values(TutorialEnd::Ok, TutorialEnd::BackKey, TutorialEnd::BackButton));
+
+// ---- The in-game panel ----
+
+TEST_F(GameWindows, TheInGamePanelShowsTheHeightAndTheBestWhichFollowsANewRecord) {
+    Progress().MaxHeight = 3.5;
+    StartGame();
+    auto* panel = engine::FindObjectOfType<game::PanelGameMain>();
+    ASSERT_NE(panel, nullptr);
+    const auto texts = [&] { return Strings{TextAt(*panel, "Height"), TextAt(*panel, "Best")}; };
+    EXPECT_EQ(texts(), (Strings{"0m", "3m"}));
+    Land();
+    Tick();
+    EXPECT_EQ(texts(), (Strings{"2m", "3m"}));
+    Land();
+    Tick();
+    EXPECT_EQ(texts(), (Strings{"4m", "4m"})) << "the record is raised before the panel hears of it";
+    Land();
+    Tick();
+    EXPECT_EQ(texts(), (Strings{"6m", "6m"}));
 }
 
 } // namespace

@@ -200,6 +200,33 @@ TEST_F(Dialogues, AnAnswerShowsTheNextMessageBeforeTheAnsweredOnesActionRuns) {
     EXPECT_EQ(dialogue->QueuedCount(), 0u);
 }
 
+TEST_F(Dialogues, AnAnswerKeepsItsActionWhenTheNextMessageUsesTheSameButton) {
+    // The advance rebinds the very button being clicked; the answered message's action must
+    // still run, after the next message is on screen.
+    struct Case {
+        game::ModalDialogueType type;
+        engine::Button* button;
+        std::string first, second;
+    };
+    const Case cases[] = {
+        {game::ModalDialogueType::YesNo, yes, "yes1", "yes2"},
+        {game::ModalDialogueType::YesNo, no, "no1", "no2"},
+        {game::ModalDialogueType::Confirm, ok, "yes1", "yes2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        heard.clear();
+        dialogue->AddMessage(c.type, "Q1", "first", Note("yes1"), Note("no1"));
+        dialogue->AddMessage(c.type, "Q2", "second", Note("yes2"), Note("no2"));
+        c.button->OnClick().Invoke();
+        EXPECT_EQ(heard, (Strings{c.first + " while showing second"}));
+        EXPECT_TRUE(dialogue->IsOpenPanel());
+        c.button->OnClick().Invoke();
+        EXPECT_EQ(heard, (Strings{c.first + " while showing second", c.second + " while showing second"}));
+        EXPECT_FALSE(dialogue->IsOpenPanel());
+    }
+}
+
 TEST_F(Dialogues, TheBackKeyAnswersNoOrConfirmAndRefusesAnUnknownType) {
     dialogue->AddMessage(game::ModalDialogueType::YesNo, "Q", "yes or no", Note("yes"), Note("no"));
     dialogue->AddMessage(game::ModalDialogueType::Confirm, "Q", "confirm", Note("ok"), Note("never"));

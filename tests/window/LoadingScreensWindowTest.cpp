@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,7 +20,10 @@
 #include "engine/system/Application.h"
 #include "engine/time/Time.h"
 #include "scenes/GameScenes.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/object/GameObject.h"
 #include "ui/CommonLoadingProgress.h"
+#include "ui/GuiInitialLoading.h"
 
 namespace {
 
@@ -116,10 +121,56 @@ TEST_F(LoadingScreensWindow, LogoThenLoadingBarRising) {
     EXPECT_GT(empty.B, 150) << "the cream track shows on the right";
 }
 
+// Every frame from the logo's last moments to the loading card's first, kept as
+// window_frames/logo-to-loading-NN.png: each shows the mark (fading) or the card, never a
+// frame of plain cream between them.
+TEST_F(LoadingScreensWindow, TheLogoGoesStraightToTheLoadingCard) {
+    Start();
+    while (engine::Time::ScaledTime() < 0.8) engine->Tick();
+    constexpr int kCream[3] = {0xFF, 0xF6, 0xE5};
+    auto blankCream = [&] {
+        for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(pixels[i + c] - kCream[c]) > 3) return false;
+        return true;
+    };
+    bool cardShown = false;
+    for (int i = 0; i < 40 && !cardShown; ++i) {
+        cardShown = engine::FindObjectOfType<game::CommonLoadingProgress>() != nullptr;
+        char name[64];
+        std::snprintf(name, sizeof name, "logo-to-loading-%02d.png", i);
+        saveAs = name;
+        engine->Tick();
+        ASSERT_FALSE(pixels.empty());
+        EXPECT_FALSE(blankCream()) << name << " is plain cream";
+    }
+    EXPECT_TRUE(cardShown);
+}
+
+// The loading card fading out over the lobby, kept as window_frames/fade-1.png to fade-3.png at
+// three quarters, half and a quarter of the card: one title, and the bar below the buttons.
+TEST_F(LoadingScreensWindow, TheFadeIntoTheLobbyShowsOneTitle) {
+    Start();
+    engine::CanvasGroup* card = nullptr;
+    int shot = 0;
+    for (float alpha : {0.75f, 0.5f, 0.25f}) {
+        SaveFrameWhen("fade-" + std::to_string(++shot) + ".png", [&] {
+            if (!card)
+                if (auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>())
+                    if (engine::GameObject* panel = loading->GetGameObject().FindChild("Panel"))
+                        card = panel->GetComponent<engine::CanvasGroup>();
+            return card && card->Alpha <= alpha;
+        });
+        ASSERT_FALSE(pixels.empty());
+    }
+}
+
 TEST_F(LoadingScreensWindow, StoppedStartUpShowsItsReasonInKorean) {
     testing_support::TempFolder assets;
     std::filesystem::create_directories(assets.Path() + "/i18n");
     std::filesystem::copy_file(std::string(CRITTER_ASSETS_DIR) + "/i18n/terms.json", assets.Path() + "/i18n/terms.json");
+    // The pictures are there, as in any install; only the game data is missing.
+    std::filesystem::create_directory_symlink(std::string(CRITTER_ASSETS_DIR) + "/art", assets.Path() + "/art");
     engine::Application::SetDataPath(assets.Path());
     engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
     Start();

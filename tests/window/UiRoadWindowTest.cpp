@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/system/Application.h"
 #include "engine/time/Time.h"
 #include "game/GameManager.h"
+#include "game/Machine.h"
 #include "devtools/PanelTest.h"
 #include "engine/sdk/GamesService.h"
 #include "engine/sdk/LeaderboardScreen.h"
@@ -209,6 +211,63 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     game::GuiManager::Instance()->ShowGameMessage({"", "Saved", false});
     Tick(5);
     Shoot("13-toast");
+}
+
+// A window made smaller in the lobby, as a player drags its corner: the next game plays in a
+// column fitted to the new size, with the crane, its claw and the animal inside the window at
+// both ends of the swing. Frames under ui-frames/resized-480x1000/.
+class ResizedWindow : public ::testing::Test, protected testing_support::WindowGameSteps {
+protected:
+    ResizedWindow() : platform(testing_support::TestWindowSettings(720, 1280)) {
+        setenv(game::TestPageScene::DEV_TOOLS_VARIABLE, "0", 1);
+        engine::GameDataStore::ResetForTests();
+        engine::Application::SetPersistentDataPath(folder.Path());
+        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+        frames = std::filesystem::path("ui-frames") / "resized-480x1000";
+        std::filesystem::remove_all(frames);
+        std::filesystem::create_directories(frames);
+    }
+    ~ResizedWindow() override {
+        unsetenv(game::TestPageScene::DEV_TOOLS_VARIABLE);
+        engine::Time::SetTimeScale(1.0f);
+        engine::GameDataStore::ResetForTests();
+    }
+
+    testing_support::TempFolder folder;
+    engine::SdlPlatform platform;
+};
+
+TEST_F(ResizedWindow, TheNextGamePlaysInAColumnOfTheNewSize) {
+    ASSERT_TRUE(platform.IsReady());
+    engine = std::make_unique<engine::Engine>(platform);
+    engine->AddRenderPass([this](engine::Painter&) {
+        if (pendingShot.empty()) return;
+        platform.SaveFrame(pendingShot);
+        pendingShot.clear();
+    });
+    game::GameScenes::RegisterAll();
+    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    ASSERT_TRUE(TickUntilLobbyTakesTaps());
+    game::CoreManager::Instance()->GameProgressData().SetCompleteTutorial(1, true);
+
+    SDL_SetWindowSize(platform.NativeWindow(), 480, 1000);
+    ASSERT_TRUE(TickUntil([] { return engine::Screen::Width() == 480 && engine::Screen::Height() == 1000; }, 120))
+        << "the window took its new size";
+    Tick(5);
+    Shoot("01-lobby");
+    Click(*engine::FindObjectOfType<game::PanelLobbyMain>(), "Start");
+    auto& game = *game::GameManager::Instance();
+    const float halfColumn = 12.8f * 0.48f * 0.5f;
+    EXPECT_NEAR(game.PlayColumnRight(), halfColumn, 1e-3f) << "the column is the whole new window";
+    using State = game::GameManager::CraneState;
+    for (const auto& [turn, name] : {std::pair{State::MoveRight, "02-swing-left-end"}, std::pair{State::MoveLeft, "03-swing-right-end"}}) {
+        ASSERT_TRUE(TickUntil([&] { return game.GetCraneState() == State::MoveLeft || game.GetCraneState() == State::MoveRight; }, 200));
+        ASSERT_TRUE(TickUntil([&, turn = turn] { return game.GetCraneState() != turn; }, 200));
+        ASSERT_TRUE(TickUntil([&, turn = turn] { return game.GetCraneState() == turn; }, 200));
+        ShootNow(name);
+        const float x = game.AnimalMachine()->GetTransform().Position().x;
+        EXPECT_LE(std::abs(x) + 0.5f * game.AnimalSize().x, halfColumn + 0.2f * game.AnimalSize().x + 1e-3f) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UiRoad,

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/Files.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/log/Log.h"
 #include "engine/system/Application.h"
 
@@ -55,12 +55,12 @@ const std::vector<std::string>& Localization::Languages() {
 bool Localization::LoadDefaultTerms() { return LoadTerms(Application::DataPath() + "/" + TERMS_FILE); }
 
 bool Localization::LoadTerms(const std::string& path) {
-    const auto text = Files::ReadAll(path);
-    if (!text) {
-        Log::Error("Localization: cannot read " + path);
+    const AssetFiles::Result read = AssetFiles::Read(path);
+    if (!read.Ok()) {
+        Log::Error("Localization: cannot read " + path + (read.Missing ? "" : " (" + read.Error + ")"));
         return false;
     }
-    return LoadTermsText(*text, path);
+    return LoadTermsText(*read.Text, path);
 }
 
 bool Localization::LoadTermsText(const std::string& jsonText, const std::string& sourceName) {

@@ -73,6 +73,8 @@ std::optional<std::string> Files::ReadAll(const std::string& path, std::size_t m
 }
 
 void Files::WriteAll(const std::string& path, std::string_view bytes) {
+    // An empty path (no folder to keep files in) would write ".tmp" wherever the run started.
+    if (path.empty()) throw FileError("cannot write: no path (no folder to keep files in)");
     const std::string temporary = TemporaryPathFor(path);
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) Fail("cannot create", temporary, errno);
@@ -100,6 +102,7 @@ void Files::WriteAll(const std::string& path, std::string_view bytes) {
 }
 
 bool Files::Delete(const std::string& path) {
+    if (path.empty()) return false;
     std::error_code error;
     const bool removed = fs::remove(path, error);
     if (error) Fail("cannot delete", path, error);
@@ -118,6 +121,43 @@ void Files::Rename(const std::string& from, const std::string& to) {
     std::error_code error;
     fs::rename(from, to, error);
     if (error) Fail("cannot rename", from + " to " + to, error);
+}
+
+std::string Files::KeptAsidePath(const std::string& path, int index) {
+    return index == 0 ? path + ".bad" : path + ".bad." + std::to_string(index);
+}
+
+void Files::KeepAside(const std::string& path) {
+    // Without a path the copies' names would be bare ".bad" files wherever the run started.
+    if (path.empty()) throw FileError("cannot keep a file aside: no path");
+    // A slot is taken by anything there, a dangling link included, so nothing is renamed over.
+    const auto taken = [](const std::string& slot) {
+        std::error_code error;
+        return fs::exists(fs::symlink_status(slot, error));
+    };
+    // Shift the kept copies up to the first free slot only; when every slot is taken, the
+    // oldest makes room. Working from the oldest down, a failure part-way loses no copy.
+    int free = 0;
+    while (free < KeptAsideCopies && taken(KeptAsidePath(path, free))) ++free;
+    if (free == KeptAsideCopies) {
+        free = KeptAsideCopies - 1;
+        Delete(KeptAsidePath(path, free));
+    }
+    for (int slot = free; slot > 0; --slot) Rename(KeptAsidePath(path, slot - 1), KeptAsidePath(path, slot));
+    Rename(path, KeptAsidePath(path, 0));
+}
+
+void Files::DeleteKeptAside(const std::string& path) {
+    if (path.empty()) return;
+    std::string failure;
+    for (int slot = 0; slot < KeptAsideCopies; ++slot) {
+        try {
+            Delete(KeptAsidePath(path, slot));
+        } catch (const FileError& e) {
+            if (failure.empty()) failure = e.what();
+        }
+    }
+    if (!failure.empty()) throw FileError(failure);
 }
 
 } // namespace engine

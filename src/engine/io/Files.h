@@ -47,6 +47,19 @@ public:
     // Needs no read permission on the file, only write permission on the folder.
     static void Rename(const std::string& from, const std::string& to);
 
+    // How many copies of unreadable files KeepAside keeps for each path.
+    static constexpr int KeptAsideCopies = 5;
+    // Moves a file the game could not read out of the way of the next write, so whatever it
+    // held can still be recovered by hand. The newest copy is always path + ".bad"; copies kept
+    // before move on to ".bad.1" up to ".bad.4", and only the oldest beyond five goes. Needs no
+    // read permission on the file. Throws FileError when it cannot; no kept copy is lost then.
+    static void KeepAside(const std::string& path);
+    // Where KeepAside keeps its copies: index 0 is path + ".bad", index n is path + ".bad.n".
+    static std::string KeptAsidePath(const std::string& path, int index);
+    // Removes every copy KeepAside keeps for path. Throws FileError after trying them all when
+    // one could not be removed.
+    static void DeleteKeptAside(const std::string& path);
+
     // The temporary file WriteAll writes the new content of path to before renaming it. A kill
     // or a power cut during a write can leave one behind; the old file is then still whole.
     static std::string TemporaryPath(const std::string& path);

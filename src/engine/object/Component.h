@@ -70,6 +70,9 @@ protected:
 public:
     // The application was paused (true) or resumed (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The run is ending (the window closed, a quit signal, Application::Quit): the last chance
+    // to write what must outlive it. No frame runs after this.
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class GameObject;

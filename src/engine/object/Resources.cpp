@@ -1,10 +1,9 @@
 #include "engine/object/Resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/system/Application.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -47,12 +46,7 @@ GameObject& Resources::Instantiate(const ObjectTemplate& objectTemplate, GameObj
 std::optional<std::string> Resources::LoadText(const std::string& name) {
     const bool hasExtension = name.find('.') != std::string::npos;
     const std::string path = Application::DataPath() + "/" + name + (hasExtension ? "" : ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    return AssetFiles::Read(path).Text;
 }
 
 void Resources::ClearTemplatesForTests() { Templates().clear(); }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include <SDL.h>
@@ -11,6 +13,8 @@
 #include "engine/audio/AudioPackage.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/SdlPainter.h"
 
 namespace engine {
@@ -68,7 +72,19 @@ RendererChoice RendererChoiceFromEnvironment() {
     return RendererChoice::Automatic;
 }
 
+std::string AssetsFolderBeside(const std::string& programFolder) {
+    const std::filesystem::path installed =
+        (std::filesystem::path(programFolder) / CRITTER_INSTALLED_ASSETS_DIR).lexically_normal();
+    std::error_code error;
+    if (!programFolder.empty() && std::filesystem::is_directory(installed, error)) return installed.string();
+    return CRITTER_ASSETS_DIR;
+}
+
 SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VSync) {
+    // The engine takes SIGINT and SIGTERM itself, so that a quit by signal ends the run the
+    // ordinary way on the main thread (see QuitSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    QuitSignals::Install();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
         return;
@@ -94,9 +110,17 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
     }
     _painter = std::make_unique<SdlPainter>(_sdlRenderer);
 
-    if (char* pref = SDL_GetPrefPath(settings.Organisation.c_str(), settings.AppName.c_str())) {
-        Application::SetPersistentDataPath(pref);
-        SDL_free(pref);
+    std::optional<std::string> pref;
+    if (char* path = SDL_GetPrefPath(settings.Organisation.c_str(), settings.AppName.c_str())) {
+        pref = path;
+        SDL_free(path);
+    }
+    Application::SetPersistentDataPath(
+        DataFolder::Choose(pref, pref ? std::string() : SDL_GetError(), settings.Organisation, settings.AppName));
+    // The game's files are found from the program's own folder, wherever it was installed or moved.
+    if (char* base = SDL_GetBasePath()) {
+        Application::SetDataPath(AssetsFolderBeside(base));
+        SDL_free(base);
     }
     Application::SetSystemLanguage(LanguageFromLocale(PreferredLocale()));
 #if defined(__ANDROID__)
@@ -120,6 +144,7 @@ SdlPlatform::~SdlPlatform() {
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
+    QuitSignals::Uninstall();
 }
 
 bool SdlPlatform::CreateSoftwareRenderer() {

@@ -30,6 +30,11 @@ RendererChoice RendererChoiceFromEnvironment();
 // there is no GPU driver.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
+// The folder of the game's own files for a program in `programFolder`. An installed program
+// (<prefix>/bin) reads them from <prefix>/share/<project>/assets; a program run where it was
+// built, with no such folder beside it, reads the source tree's assets.
+std::string AssetsFolderBeside(const std::string& programFolder);
+
 struct SdlWindowSettings {
     std::string Title = "Critter Crane";
     int Width = 540;

@@ -16,8 +16,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/io/Files.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/log/Log.h"
+#include "engine/system/Application.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ std::unordered_map<std::string, std::weak_ptr<Texture>>& LoadedPictures() {
 std::string ResolvePath(const std::string& path) {
     std::filesystem::path p(path);
     if (p.is_absolute()) return path;
-    return (std::filesystem::path(CRITTER_ASSETS_DIR) / p).string();
+    return (std::filesystem::path(Application::DataPath()) / p).string();
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
@@ -336,13 +337,11 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     texture->_path = file;
     texture->_id = NextId();
     if (EndsWith(path, ".svg")) {
-        std::optional<std::string> text;
-        try {
-            text = Files::ReadAll(file);
-        } catch (const FileError&) {
-        }
+        // An unreadable picture is left out (and logged once); the game goes on without it.
+        AssetFiles::Result read = AssetFiles::Read(file);
+        std::optional<std::string>& text = read.Text;
         if (!text) {
-            Log::Warning("Picture '" + path + "' not found");
+            if (read.Missing) Log::Warning("Picture '" + path + "' not found");
             return nullptr;
         }
         texture->_svgText = std::make_shared<const std::string>(std::move(*text));

@@ -43,6 +43,7 @@ int OpenForAppend(const std::string& path) {
 }
 
 void AppendLine(const std::string& path, const std::string& line) {
+    if (path.empty()) return; // no data folder in this run: nothing is kept
     int fd = OpenForAppend(path);
     if (fd < 0) return;
     off_t size = ::lseek(fd, 0, SEEK_END);
@@ -109,7 +110,7 @@ void Analytics::LogEvent(const std::string& name, const std::vector<AnalyticsPar
 
 std::string Analytics::EventsPath() {
     const std::string& folder = Application::PersistentDataPath();
-    return folder.empty() ? std::string(EventsFileName) : folder + "/" + EventsFileName;
+    return folder.empty() ? std::string() : folder + "/" + EventsFileName;
 }
 
 std::vector<AnalyticsEvent> Analytics::ReadEvents(const std::string& path) {

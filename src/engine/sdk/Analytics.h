@@ -41,8 +41,8 @@ public:
     static void LogEvent(const std::string& name);
     static void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
 
-    // The events file of this run's data folder, and the events a file holds (a torn or
-    // unreadable line is skipped).
+    // The events file of this run's data folder (empty, and nothing written, without one), and
+    // the events a file holds (a torn or unreadable line is skipped).
     static std::string EventsPath();
     static std::vector<AnalyticsEvent> ReadEvents(const std::string& path);
 

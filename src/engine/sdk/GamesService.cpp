@@ -81,6 +81,7 @@ void KeepAside(const std::string& path) {
 // not a file, no permission, not a board, no memory for it), is kept aside and the boards start
 // anew, so that the next write does not replace what the player may want back.
 LeaderboardBook ReadBook(const std::string& path) {
+    if (path.empty()) return LeaderboardBook{}; // no data folder in this run
     try {
         const auto text = Files::ReadAll(path, GamesService::MaxLeaderboardsFileBytes);
         if (!text) return LeaderboardBook{};
@@ -168,8 +169,11 @@ void GamesService::ReportScore(int64_t score, const std::string& leaderboardId, 
             std::lock_guard lock(boards.Mutex);
             LeaderboardBook& book = BookFor(boards, path);
             book.Report(score, leaderboardId);
-            Files::WriteAll(path, book.ToText());
-            ok = true;
+            // Without a data folder the score is held for this run only, and nothing is written.
+            if (!path.empty()) {
+                Files::WriteAll(path, book.ToText());
+                ok = true;
+            }
         } catch (const std::exception& e) {
             Log::Warning(std::string("GamesService: ") + e.what());
         }
@@ -209,7 +213,7 @@ void GamesService::SetPresenter(LeaderboardPresenter* presenter) { State().Prese
 
 std::string GamesService::LeaderboardsPath() {
     const std::string& folder = Application::PersistentDataPath();
-    return folder.empty() ? std::string(LeaderboardsFileName) : folder + "/" + LeaderboardsFileName;
+    return folder.empty() ? std::string() : folder + "/" + LeaderboardsFileName;
 }
 
 void GamesService::SetSignInOutcome(bool succeeds) { State().SignInSucceeds = succeeds; }

@@ -76,6 +76,7 @@ public:
     static void ShowLeaderboardUI(const std::string& leaderboardId);
 
     static void SetPresenter(LeaderboardPresenter* presenter);
+    // The board file of this run's data folder; empty, and nothing kept, without one.
     static std::string LeaderboardsPath();
 
     // Tests: whether the next sign-ins succeed, the sign-in delay, waiting for the thread.

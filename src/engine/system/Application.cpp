@@ -4,7 +4,8 @@ namespace engine {
 
 namespace {
 struct AppState {
-    std::string persistentDataPath = ".";
+    // None until the platform names one: nothing is written where the game happened to start.
+    std::string persistentDataPath;
     std::string dataPath = CRITTER_ASSETS_DIR;
     std::string version = CRITTER_VERSION;
     engine::SystemLanguage language = engine::SystemLanguage::English;

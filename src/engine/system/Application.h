@@ -30,7 +30,8 @@ public:
 // Application services: data folders, version, system language, frame rate, sleep, links, quit.
 class Application {
 public:
-    // The per-user folder where the game keeps its files (no trailing slash).
+    // The per-user folder where the game keeps its files (no trailing slash); empty when there
+    // is none, and then the game keeps no file.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
 

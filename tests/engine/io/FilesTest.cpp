@@ -90,4 +90,39 @@ TEST_F(FilesTest, CopyAndRenameKeepABadSaveAside) {
     EXPECT_THROW(Files::Rename(folder.File("save.json"), folder.File("x")), engine::FileError);
 }
 
+TEST_F(FilesTest, KeepAsideKeepsTheFiveNewestCopiesNewestFirst) {
+    for (int i = 1; i <= 6; ++i) {
+        Put("save.json", "bad" + std::to_string(i));
+        Files::KeepAside(folder.File("save.json"));
+    }
+    EXPECT_EQ(folder.Names(),
+              (Names{"save.json.bad", "save.json.bad.1", "save.json.bad.2", "save.json.bad.3", "save.json.bad.4"}));
+    EXPECT_EQ(Files::ReadAll(folder.File("save.json.bad")), "bad6");
+    EXPECT_EQ(Files::ReadAll(folder.File("save.json.bad.1")), "bad5");
+    EXPECT_EQ(Files::ReadAll(folder.File("save.json.bad.4")), "bad2");
+
+    // A gap is filled without moving the copies beyond it.
+    Files::Delete(folder.File("save.json.bad.1"));
+    Put("save.json", "bad7");
+    Files::KeepAside(folder.File("save.json"));
+    EXPECT_EQ(Files::ReadAll(folder.File("save.json.bad")), "bad7");
+    EXPECT_EQ(Files::ReadAll(folder.File("save.json.bad.1")), "bad6");
+    EXPECT_EQ(Files::ReadAll(folder.File("save.json.bad.2")), "bad4");
+
+    Put("other.json", "x");
+    Files::DeleteKeptAside(folder.File("save.json"));
+    EXPECT_EQ(folder.Names(), Names{"other.json"});
+}
+
+TEST_F(FilesTest, KeepAsideThatCannotMakeRoomLosesNoCopy) {
+    // A folder that is not empty in the oldest slot cannot be removed: nothing moves.
+    for (int i = 0; i < 4; ++i) Put(Files::KeptAsidePath("save.json", i), "kept" + std::to_string(i));
+    std::filesystem::create_directories(folder.File("save.json.bad.4/inside"));
+    Put("save.json", "new");
+    EXPECT_THROW(Files::KeepAside(folder.File("save.json")), engine::FileError);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Files::ReadAll(folder.File(Files::KeptAsidePath("save.json", i))), "kept" + std::to_string(i));
+    EXPECT_EQ(Files::ReadAll(folder.File("save.json")), "new");
+}
+
 } // namespace

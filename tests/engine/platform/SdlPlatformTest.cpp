@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "engine/io/TempFolder.h"
 #include "engine/platform/SdlPlatform.h"
 
 namespace {
@@ -27,6 +30,22 @@ TEST(SdlPlatformRenderer, TellsSoftwareRasterisersFromGpus) {
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::IsSoftwareRasteriser(c.GlRenderer), c.Software) << c.GlRenderer;
+}
+
+// SDL gives the program's folder with a trailing slash. An installed program finds the assets
+// under its prefix's share folder, wherever the prefix is; one without them beside it (a build run
+// in place) reads the source tree's.
+TEST(SdlPlatformAssets, AProgramFindsTheAssetsBesideItsOwnFolder) {
+    testing_support::TempFolder prefix;
+    const std::filesystem::path bin = std::filesystem::path(prefix.Path()) / "bin";
+    std::filesystem::create_directories(bin);
+    EXPECT_EQ(engine::AssetsFolderBeside(bin.string() + "/"), CRITTER_ASSETS_DIR) << "nothing installed yet";
+
+    const std::filesystem::path installed = (bin / CRITTER_INSTALLED_ASSETS_DIR).lexically_normal();
+    std::filesystem::create_directories(installed);
+    EXPECT_EQ(installed.string().rfind(prefix.Path() + "/share/", 0), 0u) << installed;
+    EXPECT_EQ(engine::AssetsFolderBeside(bin.string() + "/"), installed.string());
+    EXPECT_EQ(engine::AssetsFolderBeside(""), CRITTER_ASSETS_DIR);
 }
 
 } // namespace
