@@ -232,9 +232,10 @@ class Dog(Kind):
 
     def front(self, p):
         c = '#A8703F'
-        # Floppy ears hang from the top corners down the sides of the head, clear of the eyes.
+        # Floppy ears hang from the top corners down the sides of the head, clear of the eyes
+        # and inside the body's width, so that the dog is no wider than any other animal.
         return ''.join('<path d="M %d 38 Q %d 32 %d 46 Q %d 86 %d 96 Q %d 100 %d 80 Z" %s/>'
-                       % (CX + s * 44, CX + s * 66, CX + s * 75, CX + s * 78, CX + s * 68, CX + s * 54, CX + s * 50, st(c))
+                       % (CX + s * 44, CX + s * 64, CX + s * 70, CX + s * 72, CX + s * 64, CX + s * 52, CX + s * 48, st(c))
                        for s in (-1, 1))
 
 

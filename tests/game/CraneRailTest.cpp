@@ -2,13 +2,16 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/CraneRail.h"
+#include "scenes/InGameScene.h"
 
 namespace {
 
@@ -127,6 +130,35 @@ TEST_F(CraneInColumn, AWindowResizedBetweenGamesPlaysTheNextGameInTheNewColumn) 
         ExpectSwingInsideColumn(shape);
         Game().IsNextGoLobby = true;
         TickUntil([&] { return Game().GetAppState() == game::AppState::Lobby; });
+    }
+}
+
+// What swings on the crane is no wider than an animal's body: every animal's hold and drop
+// pictures draw nothing beside the body's box (x 10 to 160 of 170), so an animal at the end of
+// the swing passes the column's edge by the fifth of its width the margins allow and no more.
+TEST(AnimalPictures, HeldAnimalsDrawNothingBesideTheirBody) {
+    for (const std::string& kind : game::InGameScene::AnimalKinds()) {
+        for (const char* pose : {"hold", "drop"}) {
+            const std::string path = "art/animals/" + kind + "_" + pose + ".svg";
+            const auto picture = engine::Texture::Load(path);
+            ASSERT_NE(picture, nullptr) << path;
+            SDL_Surface* pixels = picture->Raster(170, 160);
+            ASSERT_NE(pixels, nullptr) << path;
+            ASSERT_EQ(pixels->format->BytesPerPixel, 4);
+            int left = 170, right = -1;
+            for (int y = 0; y < pixels->h; ++y) {
+                const auto* row = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch;
+                for (int x = 0; x < pixels->w; ++x) {
+                    Uint8 r, g, b, a;
+                    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], pixels->format, &r, &g, &b, &a);
+                    if (a < 32) continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            EXPECT_GE(left, 9) << path;
+            EXPECT_LE(right, 160) << path;
+        }
     }
 }
 
