@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
@@ -16,6 +17,6 @@ int main(int /*argc*/, char** /*argv*/) {
     engine::sdk::InstallSystemScreens();
     game::GameScenes::RegisterAll();
     game::GameSounds::Load();
-    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    engine::SceneManager::LoadScene(game::SceneNames::Logo);
     return engine.Run();
 }

@@ -21,7 +21,7 @@
 #include "engine/render/Painter.h"
 #include "support/NullPainter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -48,7 +48,7 @@ public:
 };
 
 engine::SpritePtr Picture(const std::string& name) {
-    return engine::Sprite::FromTexture(engine::Texture::FromSvgText(
+    return engine::Sprite::FromTexture(engine::Picture::FromSvgText(
         name, "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><circle cx='32' cy='32' r='30' fill='#fa4'/></svg>"));
 }
 

@@ -21,7 +21,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/TextImage.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 #include "game/GameManager.h"
 #include "support/FrameScript.h"
 #include "support/GameDriver.h"
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
                          "rasterised %lld, texts %lld\n",
                          frames.size(), frame * 1e3, (mainNow - lastMain) * 1e3,
                          static_cast<int>(driver.Game().GetAppState()), static_cast<int>(driver.Game().GameState()),
-                         static_cast<long long>(engine::Texture::TotalRasterCount()),
+                         static_cast<long long>(engine::Picture::TotalRasterCount()),
                          static_cast<long long>(engine::TextImage::TotalRebuildCount()));
         lastMain = mainNow;
         frames.push_back(frame);

@@ -16,11 +16,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/object/SceneManager.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 #include "engine/sdk/LeaderboardScreen.h"
-#include "scenes/GameScenes.h"
 #include "scenes/preload/GameSounds.h"
 #include "support/GameDriver.h"
 #include "support/HeadlessGame.h"
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     // What the game's main does before its first frame.
     engine::sdk::InstallSystemScreens();
     game::GameSounds::Load();
-    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    engine::SceneManager::LoadScene(game::SceneNames::Logo);
     const Cpu firstFrame = Cpu::Now();
 
     std::vector<double> process, main;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         if (trace)
             std::fprintf(stderr, "frame %zu process_us=%.0f main_us=%.0f rasters=%lld\n", main.size(),
                          frame.Process * 1e6, frame.Main * 1e6,
-                         static_cast<long long>(engine::Texture::TotalRasterCount()));
+                         static_cast<long long>(engine::Picture::TotalRasterCount()));
         last = now;
     }
     if (!bench::GameDriver::IsInLobby()) {
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     std::printf("mode=%s\n", window ? "window" : "headless");
     std::printf("frames=%zu\n", main.size());
     std::printf("waited_game_s=%.2f\n", frames / 60.0);
-    std::printf("pictures_rasterised=%lld\n", static_cast<long long>(engine::Texture::TotalRasterCount()));
+    std::printf("pictures_rasterised=%lld\n", static_cast<long long>(engine::Picture::TotalRasterCount()));
     Print("cpu_to_main_ms", atMain.Process);
     Print("cpu_platform_ms", (platformReady - atMain).Process);
     Print("cpu_sounds_and_screens_ms", (firstFrame - platformReady).Process);

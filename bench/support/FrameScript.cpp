@@ -15,7 +15,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/TextImage.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 
 namespace bench {
 

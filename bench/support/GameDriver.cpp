@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/CoreManager.h"
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioPackage.h"
 #include "engine/gui/RectTransform.h"
@@ -19,7 +20,6 @@
 #include "game/AnimalForStack.h"
 #include "game/GameManager.h"
 #include "game/Machine.h"
-#include "scenes/GameScenes.h"
 #include "ui/CommonWindowManager.h"
 
 namespace bench {
@@ -46,7 +46,7 @@ bool GameDriver::IsInLobby() {
 }
 
 bool GameDriver::BootToLobby(bool fromLogo, int maxFrames) {
-    engine::SceneManager::LoadScene(fromLogo ? game::GameScenes::Logo : game::GameScenes::Loading);
+    engine::SceneManager::LoadScene(fromLogo ? game::SceneNames::Logo : game::SceneNames::Loading);
     return TickUntil(&GameDriver::IsInLobby, maxFrames);
 }
 

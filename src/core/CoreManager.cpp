@@ -11,6 +11,7 @@
 #include "core/EventManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/ResourceManager.h"
+#include "core/SceneNames.h"
 #include "data/GDESettingsData.h"
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
@@ -145,14 +146,14 @@ engine::Routine CoreManager::InitialLoadingProcess() {
         if (GameCenterManager* games = GameCenterManager::Instance()) games->LoginGameCenter();
         SetLoadingProgress(30);
     });
-    co_await LoadSceneProcess("InGame", 30, 90, false);
+    co_await LoadSceneProcess(SceneNames::InGame, 30, 90, false);
 
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
 
     RunStep(11, [this] {
         SetLoadingProgress(100);
-        StartCoroutine(UnloadSceneProcess("Loading"));
+        StartCoroutine(UnloadSceneProcess(SceneNames::Loading));
     });
     co_await engine::NextFrame{};
 

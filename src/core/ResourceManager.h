@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Routine.h"
 
 namespace game {

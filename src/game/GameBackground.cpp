@@ -7,7 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "game/StackRules.h"
 
 namespace game {

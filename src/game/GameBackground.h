@@ -7,7 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class GameObject;

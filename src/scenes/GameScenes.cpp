@@ -13,6 +13,7 @@
 #include "core/EventManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/ResourceManager.h"
+#include "core/SceneNames.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
@@ -58,9 +59,9 @@ void BuildInGame(engine::Scene& scene) {
 } // namespace
 
 void GameScenes::RegisterAll() {
-    engine::SceneManager::RegisterScene(Logo, BuildLogo);
-    engine::SceneManager::RegisterScene(Loading, BuildLoading);
-    engine::SceneManager::RegisterScene(InGame, BuildInGame);
+    engine::SceneManager::RegisterScene(SceneNames::Logo, BuildLogo);
+    engine::SceneManager::RegisterScene(SceneNames::Loading, BuildLoading);
+    engine::SceneManager::RegisterScene(SceneNames::InGame, BuildInGame);
 }
 
 } // namespace game

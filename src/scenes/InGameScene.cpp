@@ -28,7 +28,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "game/AnimalBody.h"
 #include "game/AnimalForStack.h"
 #include "game/CraneRail.h"

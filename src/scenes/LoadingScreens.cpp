@@ -15,7 +15,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "ui/UiKit.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/GuiInitialLoading.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CoreManager.h"
+#include "core/SceneNames.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/i18n/Localization.h"
@@ -12,7 +13,6 @@
 #include "engine/object/Resources.h"
 #include "engine/object/SceneManager.h"
 #include "game/GameManager.h"
-#include "scenes/GameScenes.h"
 #include "ui/CommonWindow.h"
 #include "ui/GuiManager.h"
 #include "ui/WindowHeart.h"
@@ -107,7 +107,7 @@ void CommonWindowManager::Update() {
     GuiManager* gui = GuiManager::Instance();
     if (gui && gui->IsShowNetworkLoading()) return;
     if (CheckBackButtonAndReturnButtonProcessed()) return;
-    if (engine::Input::BackKeyDown() && engine::SceneManager::ActiveSceneName() == GameScenes::InGame) {
+    if (engine::Input::BackKeyDown() && engine::SceneManager::ActiveSceneName() == SceneNames::InGame) {
         if (GameManager* gameManager = GameManager::Instance()) gameManager->BackButtonProcess();
     }
 }

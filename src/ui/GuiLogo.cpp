@@ -1,5 +1,6 @@
 #include "ui/GuiLogo.h"
 
+#include "core/SceneNames.h"
 #include "engine/gui/Image.h"
 #include "engine/object/SceneManager.h"
 #include "engine/time/Time.h"
@@ -16,7 +17,7 @@ void GuiLogo::Update() {
 void GuiLogo::EndLogo() {
     if (_isEndLogoProgress) return;
     _isEndLogoProgress = true;
-    StartCoroutine(LoadSceneProcess("Loading"));
+    StartCoroutine(LoadSceneProcess(SceneNames::Loading));
 }
 
 engine::Routine GuiLogo::LoadSceneProcess(std::string scene_name) {

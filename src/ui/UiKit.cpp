@@ -8,7 +8,7 @@
 #include "engine/gui/Text.h"
 #include "engine/i18n/Localization.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "ui/LocalizedText.h"
 
 namespace game {
@@ -82,7 +82,7 @@ engine::Image& UiKit::PanelShape(engine::GameObject& object, glm::vec2 size) {
         "</svg>";
     auto& image = object.AddComponent<engine::Image>();
     image.SetSprite(engine::Sprite::FromTexture(
-        engine::Texture::FromSvgText("panel_" + std::to_string(w) + "x" + std::to_string(h), svg)));
+        engine::Picture::FromSvgText("panel_" + std::to_string(w) + "x" + std::to_string(h), svg)));
     return image;
 }
 

@@ -278,9 +278,9 @@ TEST_F(ObjectPoolTest, ALifespanReturnsTheCopyOnceItsTimeIsUp) {
 
 TEST_F(ObjectPoolTest, BackgroundLookUpGivesTheFirstRecordOfAnId) {
     auto& resources = pool->GetGameObject().AddComponent<game::ResourceManager>();
-    const auto a = engine::Sprite::FromTexture(engine::Texture::White());
-    const auto b = engine::Sprite::FromTexture(engine::Texture::White());
-    const auto c = engine::Sprite::FromTexture(engine::Texture::White());
+    const auto a = engine::Sprite::FromTexture(engine::Picture::White());
+    const auto b = engine::Sprite::FromTexture(engine::Picture::White());
+    const auto c = engine::Sprite::FromTexture(engine::Picture::White());
     resources.SetBackgroundDataList({{1, a, -1}, {2, b, -1}, {1, c, 3}});
     const auto routine = resources.StartCoroutine(resources.InitializeProcess());
     EXPECT_TRUE(routine.IsDone());

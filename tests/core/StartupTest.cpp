@@ -23,6 +23,7 @@
 #include "core/GameProgressData.h"
 #include "core/ObjectPoolEntry.h"
 #include "core/ObjectPoolManager.h"
+#include "core/SceneNames.h"
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/io/Files.h"
@@ -86,7 +87,7 @@ protected:
 
     // Loads "Loading" as the logo scene does, with a listener on the loading states.
     void Begin() {
-        engine::SceneManager::LoadScene(game::GameScenes::Loading);
+        engine::SceneManager::LoadScene(game::SceneNames::Loading);
         game::EventManager::Instance()->AddListener(&Startup::Record);
     }
 
@@ -160,7 +161,7 @@ TEST_F(Startup, ProgressAndStatesRunInOrderToTheGame) {
     EXPECT_EQ(core.Phase(), game::SceneType::InGame);
     EXPECT_EQ(engine::EventSystem::Current()->PixelDragThreshold, 31) << "160 dpi";
     Tick(10);
-    EXPECT_EQ(engine::SceneManager::LoadedSceneNames(), std::vector<std::string>{game::GameScenes::InGame});
+    EXPECT_EQ(engine::SceneManager::LoadedSceneNames(), std::vector<std::string>{game::SceneNames::InGame});
     EXPECT_EQ(CoreManager::Instance(), &core) << "the framework outlives the loading scene";
     ASSERT_NE(game::ObjectPoolManager::Instance(), nullptr);
     EXPECT_EQ(game::ObjectPoolManager::Instance()->Copies("ScreenTouchEffect").size(), 5u) << "preloaded";
@@ -168,12 +169,12 @@ TEST_F(Startup, ProgressAndStatesRunInOrderToTheGame) {
 }
 
 TEST_F(Startup, TheLogoHandsOverToTheLoadingSceneAfterItsTime) {
-    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    engine::SceneManager::LoadScene(game::SceneNames::Logo);
     Tick(30); // half of the logo's second
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), game::GameScenes::Logo);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), game::SceneNames::Logo);
     EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
     TickUntil([] { return CoreManager::Instance() && !CoreManager::Instance()->IsLoadingProcess(); });
-    EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::Logo));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(game::SceneNames::Logo));
 }
 
 TEST(DragThreshold, IsHalfACentimetreInPixelsRoundedToEven) {
@@ -298,7 +299,7 @@ TEST_F(Startup, LoadingPanelOutlastsTheUnloadAndFadesOnComplete) {
     auto* group = loading->GetGameObject().GetComponentInChildren<engine::CanvasGroup>();
     ASSERT_NE(group, nullptr);
     const auto panel = engine::MakeRef(group->GetGameObject());
-    TickUntil([] { return !engine::SceneManager::IsLoaded(game::GameScenes::Loading); });
+    TickUntil([] { return !engine::SceneManager::IsLoaded(game::SceneNames::Loading); });
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(group->Alpha, 1.0f) << "still covering: Complete has not come yet";
@@ -337,7 +338,7 @@ TEST_F(Startup, WithoutGameDataItStopsAndSaysWhy) {
     EXPECT_EQ(bar->ErrorMessage(), engine::Localization::GetTranslation(CoreManager::TERM_GAME_DATA_MISSING));
     EXPECT_NE(bar->ErrorMessage().find("reinstall"), std::string::npos);
     EXPECT_TRUE(core.IsLoadingProcess());
-    EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(game::SceneNames::InGame));
     EXPECT_TRUE(folder.Names().empty()) << "nothing is written on zeroed settings";
 }
 
@@ -640,7 +641,7 @@ TEST_F(StartupWithGameData, StopsWithTheSameMessageWhenTheSettingsOrTheTextAreUn
         EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "The game data \"gde_data\" could not be read"));
         EXPECT_EQ(bar->ErrorMessage(), CoreManager::DamagedFileMessage("gde_data.json"));
         EXPECT_TRUE(core.IsLoadingProcess());
-        EXPECT_FALSE(engine::SceneManager::IsLoaded(game::GameScenes::InGame));
+        EXPECT_FALSE(engine::SceneManager::IsLoaded(game::SceneNames::InGame));
         for (const engine::LogEntry& entry : logs.Entries()) EXPECT_LT(entry.Message.size(), 400u);
         Restart();
     }

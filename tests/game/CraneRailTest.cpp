@@ -9,7 +9,7 @@
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 #include "game/CraneRail.h"
 #include "scenes/InGameScene.h"
 
@@ -140,7 +140,7 @@ TEST(AnimalPictures, HeldAnimalsDrawNothingBesideTheirBody) {
     for (const std::string& kind : game::InGameScene::AnimalKinds()) {
         for (const char* pose : {"hold", "drop"}) {
             const std::string path = "art/animals/" + kind + "_" + pose + ".svg";
-            const auto picture = engine::Texture::Load(path);
+            const auto picture = engine::Picture::Load(path);
             ASSERT_NE(picture, nullptr) << path;
             SDL_Surface* pixels = picture->Raster(170, 160);
             ASSERT_NE(pixels, nullptr) << path;

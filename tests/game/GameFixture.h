@@ -9,6 +9,7 @@
 #include "EngineFixture.h"
 #include "core/CoreManager.h"
 #include "core/EventManager.h"
+#include "core/SceneNames.h"
 #include "engine/audio/AudioPackage.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/io/TempFolder.h"
@@ -47,7 +48,7 @@ protected:
 
     // Runs the start-up into the lobby of the play scene.
     void Boot() {
-        engine::SceneManager::LoadScene(game::GameScenes::Loading);
+        engine::SceneManager::LoadScene(game::SceneNames::Loading);
         TickUntil([] {
             auto* core = game::CoreManager::Instance();
             auto* manager = game::GameManager::Instance();

@@ -10,6 +10,7 @@
 
 #include "GameFixture.h"
 #include "core/AppConst.h"
+#include "core/SceneNames.h"
 #include "data/GDESettingsData.h"
 #include "core/GameProgressData.h"
 #include "engine/anim/Animator.h"
@@ -589,7 +590,7 @@ TEST_P(SmallView, ScalesTheAnimalsOnlyOnWideScreens) {
     const SmallViewCase c = GetParam();
     platform->SetScreen(engine::ScreenInfo{c.Width, c.Height, 160.0f,
                                            {0.0f, 0.0f, static_cast<float>(c.Width), static_cast<float>(c.Height)}});
-    engine::SceneManager::RegisterScene(game::GameScenes::InGame, [](engine::Scene& scene) {
+    engine::SceneManager::RegisterScene(game::SceneNames::InGame, [](engine::Scene& scene) {
         scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
         game::InGameScene::Build(scene);
         for (const auto& object : scene.RootObjects())

@@ -5,6 +5,7 @@
 
 #include "EngineFixture.h"
 #include "core/CoreManager.h"
+#include "core/SceneNames.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/io/TempFolder.h"
 #include "engine/log/Log.h"
@@ -29,7 +30,7 @@ protected:
 
     // Runs the start-up until its analytics check has been asked and answered.
     CoreManager& StartUp() {
-        engine::SceneManager::LoadScene(game::GameScenes::Loading);
+        engine::SceneManager::LoadScene(game::SceneNames::Loading);
         TickUntil([] { return CoreManager::Instance() && !CoreManager::Instance()->IsLoadingProcess(); });
         EXPECT_TRUE(Analytics::WaitIdle());
         Tick(2);
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(AnalyticsBridgeThreads, EventsBeforeReadyAreDroppedAndAppStartIsTheFirstOfTheRun) {
     Analytics::SetCheckDuration(0.3f);
-    engine::SceneManager::LoadScene(game::GameScenes::Loading);
+    engine::SceneManager::LoadScene(game::SceneNames::Loading);
     TickUntil([] { return CoreManager::Instance() != nullptr; });
     Tick(); // the start-up has asked for the check
     CoreManager& core = *CoreManager::Instance();

@@ -13,7 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/RecordingPainter.h"
 #include "engine/render/SortingLayer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 
 namespace testing_support {
 
@@ -50,7 +50,7 @@ protected:
     static engine::SpritePtr NamedSprite(const std::string& name, int width = 100, int height = 100) {
         const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(width) + "' height='" +
                                 std::to_string(height) + "'><rect width='100%' height='100%' fill='#3c8'/></svg>";
-        return engine::Sprite::FromTexture(engine::Texture::FromSvgText(name, svg));
+        return engine::Sprite::FromTexture(engine::Picture::FromSvgText(name, svg));
     }
 
     // An image element: anchors, pivot, size and anchored position as given (canvas units).

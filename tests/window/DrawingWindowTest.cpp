@@ -24,7 +24,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 
@@ -192,7 +192,7 @@ TEST_F(DrawingWindow, OnlyDrawsThatReachTheWindowRasteriseTheirPicture) {
         {"turned in about a pivot inside", {0.0f, 1.0f, 100, 100}, 1.2f, {0.5f, -0.5f}, 1},
     };
     for (const Case& c : cases) {
-        auto picture = engine::Texture::FromSvgText(c.What, svg);
+        auto picture = engine::Picture::FromSvgText(c.What, svg);
         ASSERT_NE(picture, nullptr);
         engine.AddRenderPass([&, picture](engine::Painter& painter) {
             engine::DrawRequest request;

@@ -15,6 +15,7 @@
 #include "TestWindowSettings.h"
 
 #include "core/CoreManager.h"
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioPackage.h"
 #include "engine/gamedata/GameDataStore.h"
@@ -163,7 +164,7 @@ TEST_F(GameWindow, PlaysAGameAndItsCollapse) {
     ASSERT_TRUE(platform.IsReady());
     StartEngine();
     ASSERT_NE(engine::AudioPackage::Backend(), nullptr) << "the disk audio driver opened";
-    engine::SceneManager::LoadScene(game::GameScenes::Loading);
+    engine::SceneManager::LoadScene(game::SceneNames::Loading);
     ASSERT_TRUE(TickUntil([] {
         auto* core = game::CoreManager::Instance();
         return core && !core->IsLoadingProcess() && GameManager::Instance() &&

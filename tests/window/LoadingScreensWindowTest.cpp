@@ -9,6 +9,7 @@
 
 #include "TestWindowSettings.h"
 
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/i18n/Localization.h"
@@ -62,7 +63,7 @@ protected:
             saveAs.clear();
         });
         game::GameScenes::RegisterAll();
-        engine::SceneManager::LoadScene(game::GameScenes::Logo);
+        engine::SceneManager::LoadScene(game::SceneNames::Logo);
     }
 
     // Ticks until the condition holds (a watchdog fails the test instead of hanging), then draws

@@ -16,7 +16,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextImage.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ Frame DrawWith(engine::RendererChoice choice) {
     engine.ClearColor = engine::Color::FromBytes(250, 240, 220);
 
     const std::string art = std::string(CRITTER_TEST_FIXTURES_DIR) + "/../../assets/art/";
-    const std::shared_ptr<engine::Texture> cat = engine::Texture::Load(art + "animals/cat_stand_left.svg");
-    const std::shared_ptr<engine::Texture> crate = engine::Texture::Load(std::string(CRITTER_TEST_FIXTURES_DIR) + "/art/crate.svg");
+    const std::shared_ptr<engine::Picture> cat = engine::Picture::Load(art + "animals/cat_stand_left.svg");
+    const std::shared_ptr<engine::Picture> crate = engine::Picture::Load(std::string(CRITTER_TEST_FIXTURES_DIR) + "/art/crate.svg");
     if (!cat || !crate) return frame;
     engine::TextImage text;
     engine::TextSettings words;
@@ -71,7 +71,7 @@ Frame DrawWith(engine::RendererChoice choice) {
 
     engine.AddRenderPass([&](engine::Painter& painter) {
         painter.FillRect({0, 0, 540, 300}, engine::Color::FromBytes(40, 60, 110));
-        auto picture = [&](const engine::Texture& texture, engine::ScreenRect where) {
+        auto picture = [&](const engine::Picture& texture, engine::ScreenRect where) {
             engine::DrawRequest request;
             request.Kind = engine::DrawKind::Picture;
             request.Picture = &texture;

@@ -11,6 +11,7 @@
 #include "TestWindowSettings.h"
 
 #include "core/CoreManager.h"
+#include "core/SceneNames.h"
 #include "devtools/PanelTest.h"
 #include "devtools/PanelTestPageConfig.h"
 #include "devtools/WindowTestPage.h"
@@ -86,7 +87,7 @@ TEST_F(TestPageWindow, OpensFromTheTestPanelShowsBothPagesAndClosesWithBack) {
     });
     engine::Application::SetVersion("1.0.3");
     game::GameScenes::RegisterAll();
-    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    engine::SceneManager::LoadScene(game::SceneNames::Logo);
     ASSERT_TRUE(TickUntilLobbyTakesTaps());
     auto* panel = engine::FindObjectOfType<game::PanelTest>();
     ASSERT_NE(panel, nullptr) << "the developer switch places the test panel";

@@ -11,6 +11,7 @@
 #include "TestWindowSettings.h"
 
 #include "core/CoreManager.h"
+#include "core/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/gui/Button.h"
@@ -108,7 +109,7 @@ TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     // The desktop's own leaderboard and ad screens, as the game program installs them.
     engine::sdk::InstallSystemScreens();
     game::GameScenes::RegisterAll();
-    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    engine::SceneManager::LoadScene(game::SceneNames::Logo);
     ASSERT_TRUE(TickUntilLobbyTakesTaps());
     Shoot("01-lobby");
     EXPECT_EQ(engine::FindObjectOfType<game::PanelTest>(), nullptr) << "no test panel with the switch off";
@@ -246,7 +247,7 @@ TEST_F(ResizedWindow, TheNextGamePlaysInAColumnOfTheNewSize) {
         pendingShot.clear();
     });
     game::GameScenes::RegisterAll();
-    engine::SceneManager::LoadScene(game::GameScenes::Logo);
+    engine::SceneManager::LoadScene(game::SceneNames::Logo);
     ASSERT_TRUE(TickUntilLobbyTakesTaps());
     game::CoreManager::Instance()->GameProgressData().SetCompleteTutorial(1, true);
 

@@ -8,7 +8,7 @@
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ public:
         if constexpr (std::is_same_v<Element, Image> || std::is_same_v<Element, SpriteRenderer>) {
             e->SetSprite(key.empty() ? nullptr : Sprite::Load(key));
         } else if constexpr (std::is_same_v<Element, RawImage>) {
-            e->SetTexture(key.empty() ? nullptr : Texture::Load(key));
+            e->SetTexture(key.empty() ? nullptr : Picture::Load(key));
         }
     }
 

@@ -2,7 +2,7 @@
 
 #include "engine/gui/Graphic.h"
 #include "engine/gui/LayoutElement.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 

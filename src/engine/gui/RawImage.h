@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/gui/Graphic.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
@@ -9,14 +9,14 @@ namespace engine {
 // as fractions of the picture (x, y, width, height), repeating outside 0..1.
 class RawImage : public Graphic {
 public:
-    const TexturePtr& GetTexture() const { return _texture; }
-    void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+    const PicturePtr& GetTexture() const { return _texture; }
+    void SetTexture(PicturePtr texture) { _texture = std::move(texture); }
     glm::vec4 UvRect{0.0f, 0.0f, 1.0f, 1.0f};
 
     void Collect(RenderList& list, const UiDrawContext& context) override;
 
 private:
-    TexturePtr _texture;
+    PicturePtr _texture;
 };
 
 } // namespace engine

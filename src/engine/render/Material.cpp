@@ -2,12 +2,12 @@
 
 namespace engine {
 
-TexturePtr Material::GetTexture(std::string_view property) const {
+PicturePtr Material::GetTexture(std::string_view property) const {
     auto it = _slots.find(property);
     return it == _slots.end() ? nullptr : it->second.Picture;
 }
 
-void Material::SetTexture(std::string_view property, TexturePtr texture) {
+void Material::SetTexture(std::string_view property, PicturePtr texture) {
     _slots[std::string(property)].Picture = std::move(texture);
 }
 

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Color.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
@@ -21,8 +21,8 @@ public:
 
     Color MaterialColor;
 
-    TexturePtr GetTexture(std::string_view property) const;
-    void SetTexture(std::string_view property, TexturePtr texture);
+    PicturePtr GetTexture(std::string_view property) const;
+    void SetTexture(std::string_view property, PicturePtr texture);
     // Offset of a texture property in texture units (1 = the picture's whole width or height):
     // the picture is drawn shifted by it and repeats, so a growing offset scrolls it.
     glm::vec2 GetTextureOffset(std::string_view property) const;
@@ -35,7 +35,7 @@ public:
 
 private:
     struct Slot {
-        TexturePtr Picture;
+        PicturePtr Picture;
         glm::vec2 Offset{0.0f};
         glm::vec2 Scale{1.0f};
     };

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class Texture;
+class Picture;
 class TextImage;
 
 enum class DrawKind {
@@ -44,7 +44,7 @@ struct DrawRequest {
     // Set for a scroll view's content: nothing outside it is drawn.
     std::optional<ScreenRect> Clip;
     // The picture (Picture, and the picture of a world-space light), shared with its owner.
-    const Texture* Picture = nullptr;
+    const engine::Picture* Picture = nullptr;
     // The text's image (Text).
     const TextImage* TextPicture = nullptr;
     // The place in the frame: requests are painted in this order, one after the other.

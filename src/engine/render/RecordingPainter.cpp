@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/render/TextImage.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/TextImage.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
@@ -94,7 +94,7 @@ void SdlPainter::ApplyClip(const DrawRequest& request) {
     _clipped = true;
 }
 
-SDL_Texture* SdlPainter::PictureTexture(const Texture& picture, int width, int height) {
+SDL_Texture* SdlPainter::PictureTexture(const Picture& picture, int width, int height) {
     if (picture.Format() == PictureFormat::Png) width = height = 0;
     const CacheKey key{picture.Id(), width, height};
     if (auto it = _cache.find(key); it != _cache.end()) {
@@ -212,7 +212,7 @@ void SdlPainter::Draw(const DrawRequest& request) {
             SDL_RenderFillRectF(_renderer, &r);
             return;
         }
-        if (!_white) _white = Texture::White();
+        if (!_white) _white = Picture::White();
         texture = PictureTexture(*_white, 0, 0);
         break;
     case DrawKind::Picture: {

@@ -55,7 +55,7 @@ private:
         uint64_t Version = 0;
         uint64_t LastFrame = 0;
     };
-    SDL_Texture* PictureTexture(const Texture& picture, int width, int height);
+    SDL_Texture* PictureTexture(const Picture& picture, int width, int height);
     SDL_Texture* TextTexture(const TextImage& text);
     SDL_Texture* GlowTexture();
     void ApplyClip(const DrawRequest& request);
@@ -64,7 +64,7 @@ private:
     std::unordered_map<CacheKey, Cached, CacheKeyHash> _cache;
     bool _clipped = false;
     SDL_Texture* _glow = nullptr;
-    std::shared_ptr<Texture> _white;
+    std::shared_ptr<Picture> _white;
     uint64_t _frame = 0;
     int64_t _uploads = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 
 namespace engine::sdk {

@@ -5,7 +5,7 @@
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "engine/sdk/AdScreen.h"
 #include "engine/sdk/RewardedAds.h"
 

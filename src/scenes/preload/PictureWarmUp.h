@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/object/Component.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/io/AssetFiles.h"
 #include "engine/io/TempFolder.h"
 #include "engine/log/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ TEST_F(AssetFilesTest, AnUnreadableFileIsRefusedLoggedOnceAndNotReadAgain) {
 
 TEST_F(AssetFilesTest, AnUnreadablePictureIsLeftOut) {
     std::filesystem::create_symlink("/dev/zero", folder.File("endless.svg"));
-    EXPECT_EQ(engine::Texture::Load(folder.File("endless.svg")), nullptr);
-    EXPECT_EQ(engine::Texture::Load(folder.File("endless.svg")), nullptr);
+    EXPECT_EQ(engine::Picture::Load(folder.File("endless.svg")), nullptr);
+    EXPECT_EQ(engine::Picture::Load(folder.File("endless.svg")), nullptr);
     EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u);
 }
 

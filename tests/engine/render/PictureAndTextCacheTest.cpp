@@ -34,7 +34,7 @@ protected:
 TEST_F(PictureAndTextCacheTest, PicturesRasteriseOncePerDrawnSize) {
     engine::Canvas& canvas = MakeCanvas("Canvas");
     engine::Image& image = MakeImage("icon", canvas.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100});
-    const engine::Texture& picture = *image.GetSprite()->GetTexture();
+    const engine::Picture& picture = *image.GetSprite()->GetTexture();
     Tick();
     ASSERT_EQ(picture.RasterCount(), 1);
     SDL_Surface* pixels = picture.Raster(200, 100);
@@ -45,10 +45,10 @@ TEST_F(PictureAndTextCacheTest, PicturesRasteriseOncePerDrawnSize) {
     const auto* bytes = static_cast<const uint8_t*>(pixels->pixels);
     EXPECT_EQ(bytes[50 * pixels->pitch + 195 * 4 + 3], 255);
 
-    const int64_t before = engine::Texture::TotalRasterCount();
+    const int64_t before = engine::Picture::TotalRasterCount();
     Tick(10);
     EXPECT_EQ(picture.RasterCount(), 1);
-    EXPECT_EQ(engine::Texture::TotalRasterCount(), before);
+    EXPECT_EQ(engine::Picture::TotalRasterCount(), before);
 
     SetScreen(1080, 1920);
     Tick(3);
@@ -87,7 +87,7 @@ TEST(PictureSize, ReadFromTheRootElement) {
     for (const Case& c : cases) {
         const std::string svg = std::string("<?xml version=\"1.0\"?>") + c.Root +
                                 "<rect width=\"100%\" height=\"100%\" fill=\"#123456\"/></svg>";
-        auto picture = engine::Texture::FromSvgText("case", svg);
+        auto picture = engine::Picture::FromSvgText("case", svg);
         if (c.Width == 0) {
             EXPECT_EQ(picture, nullptr) << c.Root;
             continue;
@@ -113,17 +113,17 @@ TEST_F(PictureAndTextCacheTest, PngPicturesDecodeOnceAndLoadsAreShared) {
     ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
     SDL_FreeSurface(surface);
 
-    engine::TexturePtr picture = engine::Texture::Load(file);
+    engine::PicturePtr picture = engine::Picture::Load(file);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Format(), engine::PictureFormat::Png);
     EXPECT_EQ(picture->Width(), 24);
     EXPECT_EQ(picture->Height(), 12);
-    EXPECT_EQ(engine::Texture::Load(file), picture);
+    EXPECT_EQ(engine::Picture::Load(file), picture);
     EXPECT_EQ(picture->Raster(240, 120), picture->Raster(24, 12));
     EXPECT_EQ(picture->RasterCount(), 1);
 
-    EXPECT_EQ(engine::Texture::Load(::testing::TempDir() + "no_such_picture.svg"), nullptr);
-    EXPECT_EQ(engine::Texture::Load(::testing::TempDir() + "no_such_picture.png"), nullptr);
+    EXPECT_EQ(engine::Picture::Load(::testing::TempDir() + "no_such_picture.svg"), nullptr);
+    EXPECT_EQ(engine::Picture::Load(::testing::TempDir() + "no_such_picture.png"), nullptr);
 }
 
 TEST_F(PictureAndTextCacheTest, TextRebuildsOnlyWhenWhatItShowsChanges) {

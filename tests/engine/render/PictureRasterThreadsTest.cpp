@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 
 namespace {
 
-using engine::Texture;
+using engine::Picture;
 
-std::shared_ptr<Texture> Picture(const std::string& name, const std::string& colour) {
-    return Texture::FromSvgText(name, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+std::shared_ptr<Picture> ColouredPicture(const std::string& name, const std::string& colour) {
+    return Picture::FromSvgText(name, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
                                       "<rect x=\"0\" y=\"0\" width=\"40\" height=\"10\" fill=\"" +
                                           colour +
                                           "\"/><circle cx=\"30\" cy=\"14\" r=\"5\" fill=\"#203040\"/></svg>");
@@ -34,13 +34,13 @@ bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
 // size, or one on its way, starts nothing more.
 TEST(PictureRasterThreads, PreparedSizesMatchWhatTheMainThreadMakes) {
     const std::vector<std::pair<int, int>> sizes = {{40, 20}, {200, 100}, {333, 77}, {64, 64}, {720, 360}};
-    std::vector<std::shared_ptr<Texture>> prepared, inline_;
+    std::vector<std::shared_ptr<Picture>> prepared, inline_;
     for (int i = 0; i < 6; ++i) {
         const std::string colour = i % 2 ? "#f0a030" : "#30a0f0";
-        prepared.push_back(Picture("prepared" + std::to_string(i), colour));
-        inline_.push_back(Picture("inline" + std::to_string(i), colour));
+        prepared.push_back(ColouredPicture("prepared" + std::to_string(i), colour));
+        inline_.push_back(ColouredPicture("inline" + std::to_string(i), colour));
     }
-    const int64_t before = Texture::TotalRasterCount();
+    const int64_t before = Picture::TotalRasterCount();
     for (const auto& picture : prepared)
         for (auto [w, h] : sizes) {
             picture->Prepare(w, h);
@@ -52,7 +52,7 @@ TEST(PictureRasterThreads, PreparedSizesMatchWhatTheMainThreadMakes) {
             ASSERT_NE(pixels, nullptr);
             EXPECT_TRUE(SamePixels(pixels, inline_[i]->Raster(w, h))) << i << ": " << w << "x" << h;
         }
-    EXPECT_EQ(Texture::TotalRasterCount() - before, static_cast<int64_t>(prepared.size() * sizes.size() * 2));
+    EXPECT_EQ(Picture::TotalRasterCount() - before, static_cast<int64_t>(prepared.size() * sizes.size() * 2));
     for (const auto& picture : prepared) {
         // Only the four most recent sizes are kept; the last asked for is one of them.
         picture->Prepare(720, 360);
@@ -65,7 +65,7 @@ TEST(PictureRasterThreads, PreparedSizesMatchWhatTheMainThreadMakes) {
 // workers to finish (or skip) work nobody takes: nothing leaks or is used after it is freed.
 TEST(PictureRasterThreads, WorkNobodyTakesIsDroppedSafely) {
     for (int round = 0; round < 20; ++round) {
-        auto picture = Picture("dropped", "#80c060");
+        auto picture = ColouredPicture("dropped", "#80c060");
         for (int size = 50; size < 400; size += 50) picture->Prepare(size, size);
         if (round % 2) {
             picture->KeepOnly(100, 100);
@@ -75,7 +75,7 @@ TEST(PictureRasterThreads, WorkNobodyTakesIsDroppedSafely) {
         picture.reset();
     }
     // The workers are still in order: new work is done as before.
-    auto picture = Picture("after", "#80c060");
+    auto picture = ColouredPicture("after", "#80c060");
     picture->Prepare(90, 45);
     ASSERT_NE(picture->Raster(90, 45), nullptr);
 }
@@ -85,7 +85,7 @@ TEST(PictureRasterThreads, WorkNobodyTakesIsDroppedSafely) {
 // would spend minutes on it, or crash.
 TEST(PictureRasterThreads, AnOversizedSizeIsRefusedWithoutSpoilingThePicture) {
     engine::LogCapture log;
-    auto picture = Picture("sliver", "#ff0000");
+    auto picture = ColouredPicture("sliver", "#ff0000");
     picture->Prepare(60000, 60000);
     EXPECT_EQ(picture->Raster(60000, 60000), nullptr);
     EXPECT_EQ(picture->Raster(80, 9000), nullptr);

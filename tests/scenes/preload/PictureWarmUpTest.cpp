@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ResourceManager.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 #include "game/GameBackground.h"
 #include "game/GameBg.h"
 #include "game/GameFixture.h"

@@ -6,8 +6,6 @@
 #include <string>
 #include <utility>
 
-#include <glm/glm.hpp>
-
 struct SDL_Surface;
 
 namespace engine {
@@ -25,20 +23,21 @@ enum class PictureFormat { Svg, Png };
 // A picture is used from the main thread only; the workers see nothing but their own copy of the
 // work (the SVG text, shared read-only, and the size) and hand back the pixels.
 //
-// Pictures are shared: Load gives the same picture for the same path while anyone holds it.
-class Texture {
+// Pictures are shared: Load gives the same picture for the same path while anyone holds it (the
+// picture cache keeps them by path).
+class Picture {
 public:
-    ~Texture();
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
 
     // A path relative to the assets folder, or absolute. None (logged) when the file is missing
     // or not a picture.
-    static std::shared_ptr<Texture> Load(const std::string& path);
+    static std::shared_ptr<Picture> Load(const std::string& path);
     // A picture from SVG text in memory (tests, generated art); the name is what records show.
-    static std::shared_ptr<Texture> FromSvgText(std::string name, std::string svg);
+    static std::shared_ptr<Picture> FromSvgText(std::string name, std::string svg);
     // A plain white picture of the given size (a solid image without a sprite).
-    static std::shared_ptr<Texture> White();
+    static std::shared_ptr<Picture> White();
 
     const std::string& Name() const { return _name; }
     PictureFormat Format() const { return _format; }
@@ -66,7 +65,7 @@ public:
     static int64_t TotalRasterCount();
 
 private:
-    Texture() = default;
+    Picture() = default;
     struct SurfaceFree {
         void operator()(SDL_Surface* surface) const;
     };
@@ -96,39 +95,6 @@ private:
     mutable bool _warnedOversize = false;
 };
 
-// Part of a picture used as one image: its rectangle in the picture's pixels (origin at the lower
-// left), its pivot as a fraction of that rectangle, and how many pixels make one world unit when
-// it is drawn in the world.
-class Sprite {
-public:
-    Sprite(std::shared_ptr<Texture> texture, glm::vec4 rect, glm::vec2 pivot = glm::vec2(0.5f),
-           float pixelsPerUnit = 100.0f);
-
-    // The whole picture of a file, pivot at its centre. None (logged) when the picture is missing.
-    static std::shared_ptr<Sprite> Load(const std::string& path, float pixelsPerUnit = 100.0f,
-                                        glm::vec2 pivot = glm::vec2(0.5f));
-    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,
-                                               glm::vec2 pivot = glm::vec2(0.5f));
-
-    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
-    // x, y, width, height in the picture's pixels.
-    glm::vec4 PixelRect() const { return _rect; }
-    // The rectangle as fractions of the picture (what a draw request's source is).
-    glm::vec4 UvRect() const;
-    glm::vec2 Pivot() const { return _pivot; }
-    float PixelsPerUnit() const { return _pixelsPerUnit; }
-    // Its size in world units.
-    glm::vec2 WorldSize() const { return glm::vec2(_rect.z, _rect.w) / _pixelsPerUnit; }
-    const std::string& Name() const;
-
-private:
-    std::shared_ptr<Texture> _texture;
-    glm::vec4 _rect;
-    glm::vec2 _pivot;
-    float _pixelsPerUnit;
-};
-
-using SpritePtr = std::shared_ptr<Sprite>;
-using TexturePtr = std::shared_ptr<Texture>;
+using PicturePtr = std::shared_ptr<Picture>;
 
 } // namespace engine
