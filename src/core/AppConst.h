@@ -23,6 +23,9 @@ public:
     std::string CRYPY_IV;
     // The build's setting file, relative to the data folder, and its full path.
     static constexpr const char* SETTING_FILE = "crypto.json";
+    // The interface's own terms, beside the game's terms file, relative to the data folder: the
+    // interface's builder loads them, and the start-up stops when they are there but unreadable.
+    static constexpr const char* INTERFACE_TERMS_FILE = "i18n/interface_terms.json";
     static std::string SettingFilePath();
     bool IsTestEventSpawn = false;
     bool IsUseNTF = false;

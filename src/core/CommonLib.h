@@ -54,7 +54,7 @@ public:
     // As IsMatchProbability, to a thousandth of a percent; 0 and below is never.
     static bool IsMatchProbabilityFloat(float probability);
 
-    // Kept for callers of the framework; it writes nothing.
+    // Part of the framework's utilities, kept for its users; this game writes no such file.
     static void ExportStringsToFile(const std::string& filename, const std::vector<std::string>& dataList);
 
     // Whole numbers with group separators in the device's culture: 1234567 gives "1,234,567".

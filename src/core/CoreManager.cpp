@@ -23,7 +23,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/gui/EventSystem.h"
-#include "scenes/framework/InterfaceScene.h"
 #include "services/GameCenterManager.h"
 #include "ui/CommonLoadingProgress.h"
 #include "ui/CommonWindowManager.h"
@@ -114,7 +113,7 @@ engine::Routine CoreManager::InitialLoadingProcess() {
     // The terms and the build's settings were read on the way here (the loading scene's
     // builder read the interface's terms); one that is there but cannot be read means a
     // damaged install, which a game with its texts or settings missing would only hide.
-    for (const char* file : {engine::Localization::TERMS_FILE, InterfaceScene::TERMS_FILE, AppConst::SETTING_FILE}) {
+    for (const char* file : {engine::Localization::TERMS_FILE, AppConst::INTERFACE_TERMS_FILE, AppConst::SETTING_FILE}) {
         if (!engine::AssetFiles::IsUnreadable(engine::Application::DataPath() + "/" + file)) continue;
         StopWithDamagedFile(file);
         co_return;

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// A progress timer that was never given any work: its operations do nothing.
+// The progress timer's data type, kept for the framework's users: the time of the last save
+// check, and Init and Update, which this game leaves empty.
 class ProgressGame {
 public:
     float _checkSaveTime = 0.0f;

@@ -13,7 +13,8 @@ namespace game {
 struct BackgroundData {
     int Id = 0;
     engine::SpritePtr SpriteBackground;
-    // Nothing in the game reads it.
+    // The loop group the picture belongs to, kept with the record for the framework's users; the
+    // tower view picks its pictures by id alone.
     int LoopGroup = -1;
 };
 

@@ -7,8 +7,8 @@
 
 namespace game {
 
-// Record of the schema "Tutorial". Nothing in the game reads these records yet; the class keeps the
-// data layer complete so that the resource may hold such items.
+// Record of the schema "Tutorial". It keeps the data layer complete, so that the resource may hold
+// such items before the game puts them to use.
 //
 // Built with an item key, it loads the item's values and the store's overrides and registers the
 // item under its schema. The game only reads the getters; setters, pushes, resets and copies

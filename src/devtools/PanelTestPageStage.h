@@ -11,8 +11,9 @@ struct ObjectTemplate;
 
 namespace game {
 
-// The stage page of the test page. It has nothing to try yet: its settings are kept for the
-// page's layout and nothing reads them.
+// The stage page of the test page: the place for tools that act on a stage. Its building list,
+// button template and window are set by the page's layout, ready for such tools; it has none
+// yet, so the page acts on nothing.
 class PanelTestPageStage : public engine::Component {
 public:
     void SetRtBuildingList(engine::RectTransform* list) { _rtBuildingList = engine::MakeRef(list); }

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// An empty test component kept in the prototype scene; it has no behaviour.
+// A component the prototype scene carries as a marker; it has no behaviour of its own.
 class TestCompression : public engine::Component {};
 
 } // namespace game

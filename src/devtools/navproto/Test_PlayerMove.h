@@ -34,7 +34,7 @@ public:
 
     engine::Ref<engine::Camera> Camera;
     engine::Ref<engine::NavMeshAgent> Agent;
-    engine::Ref<engine::Animator> Animator; // nothing reads it
+    engine::Ref<engine::Animator> Animator; // the scene's setting; the moves animate through _animator
     engine::Ref<Test_AgentLinkMover> LinkMover;
     std::array<engine::RaycastHit, 1> Hits{};
 

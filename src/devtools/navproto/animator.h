@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Left on the prototype character from an early try; it has no behaviour.
+// A component the prototype character carries under this name, as a marker; it has no
+// behaviour of its own.
 class animator : public engine::Component {};
 
 } // namespace game

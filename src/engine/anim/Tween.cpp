@@ -173,27 +173,28 @@ TweenHandle Tween::To(Component& owner, std::function<Color()> getter, std::func
     return StartValue<Color>(owner, std::move(getter), std::move(setter), endValue, duration);
 }
 
+namespace {
+// Every fade animates one alpha value that lives in the component it fades.
+TweenHandle FadeAlpha(Component& owner, float& alpha, float endAlpha, float duration) {
+    return Tween::To(
+        owner, [&alpha] { return alpha; }, [&alpha](float a) { alpha = a; }, endAlpha, duration);
+}
+} // namespace
+
 TweenHandle Tween::Fade(CanvasGroup& group, float endAlpha, float duration) {
-    return To(
-        group, [&group] { return group.Alpha; }, [&group](float a) { group.Alpha = a; }, endAlpha, duration);
+    return FadeAlpha(group, group.Alpha, endAlpha, duration);
 }
 
 TweenHandle Tween::Fade(Image& image, float endAlpha, float duration) {
-    return To(
-        image, [&image] { return image.GraphicColor.A; }, [&image](float a) { image.GraphicColor.A = a; },
-        endAlpha, duration);
+    return FadeAlpha(image, image.GraphicColor.A, endAlpha, duration);
 }
 
 TweenHandle Tween::Fade(Text& text, float endAlpha, float duration) {
-    return To(
-        text, [&text] { return text.GraphicColor.A; }, [&text](float a) { text.GraphicColor.A = a; }, endAlpha,
-        duration);
+    return FadeAlpha(text, text.GraphicColor.A, endAlpha, duration);
 }
 
 TweenHandle Tween::Fade(SpriteRenderer& sprite, float endAlpha, float duration) {
-    return To(
-        sprite, [&sprite] { return sprite.SpriteColor.A; }, [&sprite](float a) { sprite.SpriteColor.A = a; },
-        endAlpha, duration);
+    return FadeAlpha(sprite, sprite.SpriteColor.A, endAlpha, duration);
 }
 
 TweenHandle Tween::ToColor(Image& image, Color endColor, float duration) {

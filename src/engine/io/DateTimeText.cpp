@@ -1,5 +1,6 @@
 #include "engine/io/DateTimeText.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -8,51 +9,24 @@ namespace engine {
 
 namespace {
 
-constexpr int64_t SECONDS_PER_DAY = 86'400;
+using std::chrono::days;
+using std::chrono::floor;
+using std::chrono::hh_mm_ss;
+using std::chrono::hours;
+using std::chrono::minutes;
+using std::chrono::seconds;
+using std::chrono::sys_days;
+using std::chrono::sys_seconds;
+using std::chrono::year_month_day;
+
+// The instants' own unit: 100 ns.
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, DateTime::TicksPerSecond>>;
 constexpr int FRACTION_DIGITS = 7;
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-    const int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-// Days since 1970-01-01 of a proleptic Gregorian date, and back (H. Hinnant's algorithms).
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const int64_t era = FloorDiv(y, 400);
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146'097 + doe - 719'468;
-}
-
-struct CivilDate {
-    int64_t Year;
-    int Month;
-    int Day;
-};
-
-CivilDate CivilFromDays(int64_t days) {
-    days += 719'468;
-    const int64_t era = FloorDiv(days, 146'097);
-    const int64_t doe = days - era * 146'097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
-}
-
-bool IsLeapYear(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int64_t y, int m) {
-    static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeapYear(y) ? 29 : DAYS[m - 1];
-}
-
-const int64_t MIN_LOCAL_SECONDS = DaysFromCivil(1, 1, 1) * SECONDS_PER_DAY;
-const int64_t MAX_LOCAL_SECONDS = DaysFromCivil(9999, 12, 31) * SECONDS_PER_DAY + SECONDS_PER_DAY - 1;
+// The local times a text can hold: the four-digit years.
+constexpr sys_seconds MIN_LOCAL_TIME{sys_days{std::chrono::year{1} / std::chrono::January / 1}};
+constexpr sys_seconds MAX_LOCAL_TIME{sys_days{std::chrono::year{9999} / std::chrono::December / 31} + days{1} -
+                                     seconds{1}};
 
 // The local zone's offset from UTC at a UTC instant, in seconds; 0 when the C library cannot
 // tell (instants far outside its range).
@@ -80,28 +54,29 @@ bool Expect(std::string_view text, size_t pos, char c) { return pos < text.size(
 
 std::string DateTimeText::Format(DateTime instant) {
     tzset();
-    const int64_t utcSeconds = FloorDiv(instant.Ticks, DateTime::TicksPerSecond);
-    int64_t fraction = instant.Ticks % DateTime::TicksPerSecond;
-    if (fraction < 0) fraction += DateTime::TicksPerSecond;
-    const int64_t offsetMinutes = LocalOffsetSeconds(utcSeconds) / 60;
+    const Ticks ticks{instant.Ticks};
+    const sys_seconds utc{floor<seconds>(ticks)};
+    int64_t fraction = (ticks - utc.time_since_epoch()).count();
+    const int64_t offsetMinutes = LocalOffsetSeconds(utc.time_since_epoch().count()) / 60;
 
-    int64_t localSeconds = utcSeconds + offsetMinutes * 60;
-    if (localSeconds < MIN_LOCAL_SECONDS) {
-        localSeconds = MIN_LOCAL_SECONDS;
+    sys_seconds local = utc + minutes{offsetMinutes};
+    if (local < MIN_LOCAL_TIME) {
+        local = MIN_LOCAL_TIME;
         fraction = 0;
-    } else if (localSeconds > MAX_LOCAL_SECONDS) {
-        localSeconds = MAX_LOCAL_SECONDS;
+    } else if (local > MAX_LOCAL_TIME) {
+        local = MAX_LOCAL_TIME;
         fraction = DateTime::TicksPerSecond - 1;
     }
 
-    const int64_t days = FloorDiv(localSeconds, SECONDS_PER_DAY);
-    const int64_t secondOfDay = localSeconds - days * SECONDS_PER_DAY;
-    const CivilDate date = CivilFromDays(days);
+    const sys_days day = floor<days>(local);
+    const year_month_day date{day};
+    const hh_mm_ss time{local - day};
 
     char buffer[48];
-    int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", static_cast<int>(date.Year),
-                               date.Month, date.Day, static_cast<int>(secondOfDay / 3600),
-                               static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60));
+    int length = std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
+                               static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                               static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                               static_cast<int>(time.seconds().count()));
     std::string text(buffer, static_cast<size_t>(length));
 
     if (fraction != 0) {
@@ -126,10 +101,9 @@ std::optional<DateTime> DateTimeText::Parse(std::string_view text) {
         !Expect(text, 16, ':') || !ReadDigits(text, 17, 2, second)) {
         return std::nullopt;
     }
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
-        minute > 59 || second > 59) {
-        return std::nullopt;
-    }
+    const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                              std::chrono::day{static_cast<unsigned>(day)}};
+    if (year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
 
     size_t pos = 19;
     int64_t fraction = 0;
@@ -145,7 +119,8 @@ std::optional<DateTime> DateTimeText::Parse(std::string_view text) {
         for (int i = digitCount; i < FRACTION_DIGITS; ++i) fraction *= 10;
     }
 
-    const int64_t localSeconds = DaysFromCivil(year, month, day) * SECONDS_PER_DAY + hour * 3600 + minute * 60 + second;
+    const int64_t localSeconds =
+        (sys_seconds{sys_days{date}} + hours{hour} + minutes{minute} + seconds{second}).time_since_epoch().count();
     int64_t utcSeconds = 0;
     if (pos == text.size()) {
         // A local time of the current zone: the offset is the zone's at that instant, which

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -138,41 +140,80 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// Builds the tree as the library's own reader does, but stops the parse as soon as arrays and
-// objects nest deeper than the limit, before any deep tree exists.
-class DepthLimitedReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+// Builds the tree from the library's SAX events, and stops the parse as soon as arrays and
+// objects nest deeper than the limit, before any deep tree exists. A member named twice keeps
+// its first place and its last value, as the library's own reader does.
+class TreeBuilder final : public nlohmann::json_sax<Json> {
 public:
-    explicit DepthLimitedReader(Json& root) : json_sax_dom_parser(root, false) {}
+    explicit TreeBuilder(Json& root) : _root(root) {}
 
-    bool start_object(std::size_t length) { return Enter() && json_sax_dom_parser::start_object(length); }
-    bool start_array(std::size_t length) { return Enter() && json_sax_dom_parser::start_array(length); }
-    bool end_object() {
-        --_depth;
-        return json_sax_dom_parser::end_object();
-    }
-    bool end_array() {
-        --_depth;
-        return json_sax_dom_parser::end_array();
-    }
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
 
-    template <class Exception>
-    bool parse_error(std::size_t position, const std::string& lastToken, const Exception& error) {
+    bool start_object(std::size_t /*elements*/) override { return Open(Json::object()); }
+    bool key(string_t& name) override {
+        _member = &(*_open.back())[name];
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t /*elements*/) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/, const Json::exception& error) override {
         _error = error.what();
-        return json_sax_dom_parser::parse_error(position, lastToken, error);
-    }
-
-    bool TooDeep() const { return _tooDeep; }
-    const std::string& Error() const { return _error; }
-
-private:
-    bool Enter() {
-        if (++_depth <= JsonText::MAX_PARSE_DEPTH) return true;
-        _tooDeep = true;
+        _errored = true;
         return false;
     }
 
-    int _depth = 0;
+    bool TooDeep() const { return _tooDeep; }
+    bool Errored() const { return _errored; }
+    const std::string& Error() const { return _error; }
+
+private:
+    // Places a value where the text has it: the root, the next element of the open array, or
+    // the member whose key came last.
+    Json* Place(Json value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+            return &_root;
+        }
+        Json& parent = *_open.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        *_member = std::move(value);
+        return _member;
+    }
+    bool Put(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json container) {
+        if (static_cast<int>(_open.size()) >= JsonText::MAX_PARSE_DEPTH) {
+            _tooDeep = true;
+            return false;
+        }
+        _open.push_back(Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    Json& _root;
+    // The arrays and objects begun and not yet ended, outermost first. Each lives in its parent,
+    // which takes no other child until it ends, so the pointers stay valid.
+    std::vector<Json*> _open;
+    Json* _member = nullptr;
     bool _tooDeep = false;
+    bool _errored = false;
     std::string _error;
 };
 
@@ -221,12 +262,12 @@ ReadResult<nlohmann::ordered_json> JsonText::Parse(std::string_view text) {
         return ReadResult<Json>::Failure("NUL byte at offset " + std::to_string(nul) + ": not JSON text");
     try {
         Json root;
-        DepthLimitedReader reader(root);
+        TreeBuilder reader(root);
         const bool ok = Json::sax_parse(text.begin(), text.end(), &reader);
         if (reader.TooDeep())
             return ReadResult<Json>::Failure("arrays and objects nested deeper than " +
                                              std::to_string(MAX_PARSE_DEPTH) + " levels");
-        if (!ok || reader.is_errored())
+        if (!ok || reader.Errored())
             return ReadResult<Json>::Failure(Excerpt(reader.Error().empty() ? "not JSON text" : reader.Error(),
                                                      MAX_MESSAGE_BYTES));
         return ReadResult<Json>::Success(std::move(root));

@@ -14,6 +14,24 @@
 
 namespace engine {
 
+namespace {
+// Callbacks may add or remove components and children of the object they run on: the walks over
+// an object's components and children go through these copies and re-check each entry before
+// they use it.
+std::vector<Ref<Component>> ComponentSnapshot(const GameObject& object) {
+    std::vector<Ref<Component>> components;
+    components.reserve(object.Components().size());
+    for (const auto& c : object.Components()) components.push_back(MakeRef(*c));
+    return components;
+}
+std::vector<Ref<GameObject>> ChildSnapshot(const GameObject& object) {
+    std::vector<Ref<GameObject>> children;
+    children.reserve(object.Children().size());
+    for (const auto& child : object.Children()) children.push_back(MakeRef(child.get()));
+    return children;
+}
+} // namespace
+
 ObjectRegistry::~ObjectRegistry() = default;
 
 void ObjectRegistry::Call(Component& component, void (Component::*callback)(), const char* name) {
@@ -83,35 +101,28 @@ void ObjectRegistry::Activate(GameObject& object) { ActivateRecursive(object); }
 
 void ObjectRegistry::ActivateRecursive(GameObject& object) {
     if (object.IsPendingDestroy()) return;
-    std::vector<Ref<Component>> components;
-    for (const auto& c : object._components) components.push_back(MakeRef(*c));
-    for (const auto& ref : components) {
+    for (const auto& ref : ComponentSnapshot(object)) {
         if (!object.ActiveInHierarchy()) return; // a callback switched it off again
         if (Component* c = ref.Get(); c && !c->_pendingDestroy) AwakeAndEnable(*c);
     }
-    std::vector<Ref<GameObject>> children;
-    for (const auto& child : object._children) children.push_back(MakeRef(child.get()));
-    for (const auto& ref : children)
+    for (const auto& ref : ChildSnapshot(object))
         if (GameObject* child = ref.Get(); child && child->ActiveSelf()) ActivateRecursive(*child);
 }
 
 void ObjectRegistry::Deactivate(GameObject& object) { DeactivateRecursive(object); }
 
-void ObjectRegistry::DeactivateRecursive(GameObject& object) {
-    std::vector<Ref<Component>> components;
-    for (const auto& c : object._components) components.push_back(MakeRef(*c));
-    for (const auto& ref : components) {
-        Component* c = ref.Get();
-        if (!c) continue;
-        Engine::Current()->Routines().StopAll(*c);
-        if (c->_onEnableCalled) {
-            c->_onEnableCalled = false;
-            Call(*c, &Component::OnDisable, "OnDisable");
-        }
+void ObjectRegistry::StopAndDisable(Component& component) {
+    Engine::Current()->Routines().StopAll(component);
+    if (component._onEnableCalled) {
+        component._onEnableCalled = false;
+        Call(component, &Component::OnDisable, "OnDisable");
     }
-    std::vector<Ref<GameObject>> children;
-    for (const auto& child : object._children) children.push_back(MakeRef(child.get()));
-    for (const auto& ref : children)
+}
+
+void ObjectRegistry::DeactivateRecursive(GameObject& object) {
+    for (const auto& ref : ComponentSnapshot(object))
+        if (Component* c = ref.Get()) StopAndDisable(*c);
+    for (const auto& ref : ChildSnapshot(object))
         if (GameObject* child = ref.Get(); child && child->ActiveSelf()) DeactivateRecursive(*child);
 }
 
@@ -189,40 +200,20 @@ void ObjectRegistry::PruneFrameLists() {
     std::erase_if(_lateUpdates, dead);
 }
 
-namespace {
-// Callbacks may add or remove components and children of the object they run on: the freeing
-// passes walk these copies and re-check each entry before they use it.
-std::vector<Ref<Component>> ComponentSnapshot(const GameObject& object) {
-    std::vector<Ref<Component>> components;
-    components.reserve(object.Components().size());
-    for (const auto& c : object.Components()) components.push_back(MakeRef(*c));
-    return components;
-}
-std::vector<Ref<GameObject>> ChildSnapshot(const GameObject& object) {
-    std::vector<Ref<GameObject>> children;
-    children.reserve(object.Children().size());
-    for (const auto& child : object.Children()) children.push_back(MakeRef(child.get()));
-    return children;
-}
-} // namespace
-
-void ObjectRegistry::DisableForFree(GameObject& object) {
-    for (const auto& ref : ComponentSnapshot(object)) {
-        Component* c = ref.Get();
-        if (!c) continue;
-        Engine::Current()->Routines().StopAll(*c);
-        if (c->_onEnableCalled) {
-            c->_onEnableCalled = false;
-            Call(*c, &Component::OnDisable, "OnDisable");
-        }
-    }
+void ObjectRegistry::FreeChildren(GameObject& object, void (ObjectRegistry::*pass)(GameObject&)) {
     for (const auto& ref : ChildSnapshot(object)) {
         GameObject* child = ref.Get();
         if (!child) continue;
-        if (child->_parent == &object) DisableForFree(*child);
+        if (child->_parent == &object) (this->*pass)(*child);
         // It left its parent from a callback; it was destroyed with it all the same.
         if (ref.Get() && child->_parent != &object) _destroyObjects.push_back(ref);
     }
+}
+
+void ObjectRegistry::DisableForFree(GameObject& object) {
+    for (const auto& ref : ComponentSnapshot(object))
+        if (Component* c = ref.Get()) StopAndDisable(*c);
+    FreeChildren(object, &ObjectRegistry::DisableForFree);
 }
 
 void ObjectRegistry::DestroyCallbacks(GameObject& object) {
@@ -241,12 +232,7 @@ void ObjectRegistry::DestroyCallbacks(GameObject& object) {
             }
         }
     }
-    for (const auto& ref : ChildSnapshot(object)) {
-        GameObject* child = ref.Get();
-        if (!child) continue;
-        if (child->_parent == &object) DestroyCallbacks(*child);
-        if (ref.Get() && child->_parent != &object) _destroyObjects.push_back(ref);
-    }
+    FreeChildren(object, &ObjectRegistry::DestroyCallbacks);
 }
 
 void ObjectRegistry::FreeNow(std::unique_ptr<GameObject> object) {
@@ -265,11 +251,7 @@ void ObjectRegistry::FlushDestroyed() {
             Component* c = ref.Get();
             if (!c) continue;
             GameObject& owner = c->GetGameObject();
-            Engine::Current()->Routines().StopAll(*c);
-            if (c->_onEnableCalled) {
-                c->_onEnableCalled = false;
-                Call(*c, &Component::OnDisable, "OnDisable");
-            }
+            StopAndDisable(*c);
             if (c->_awoken && !c->_freed) {
                 c->_freed = true;
                 Call(*c, &Component::OnDestroy, "OnDestroy");

@@ -67,8 +67,12 @@ public:
 private:
     static bool IsFindable(const Component& component);
     void AwakeAndEnable(Component& component);
+    // Stops the component's routines and calls its OnDisable when its OnEnable ran.
+    static void StopAndDisable(Component& component);
     void DisableForFree(GameObject& object);
     void DestroyCallbacks(GameObject& object);
+    // Runs one of the two freeing passes on each child still under `object`.
+    void FreeChildren(GameObject& object, void (ObjectRegistry::*pass)(GameObject&));
     void MarkSubtreePending(GameObject& object);
     void ActivateRecursive(GameObject& object);
     void DeactivateRecursive(GameObject& object);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AppConst.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -477,7 +478,7 @@ void InterfaceScene::BuildFramework(GameObject& root, CommonWindowManager& windo
     // The start-up reads the game's terms only when none are loaded; read them first, so that
     // the interface's own terms come beside them rather than in their place.
     if (engine::Localization::TermCount() == 0) engine::Localization::LoadDefaultTerms();
-    engine::Localization::LoadTerms(engine::Application::DataPath() + "/" + TERMS_FILE);
+    engine::Localization::LoadTerms(engine::Application::DataPath() + "/" + AppConst::INTERFACE_TERMS_FILE);
     RegisterTemplates();
     GameObject& windowsObject = engine::CreateUIObject("WindowCanvas", &root);
     auto& canvas = ScreenCanvas(windowsObject, WINDOWS_SORTING_ORDER);

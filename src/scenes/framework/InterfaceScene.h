@@ -28,8 +28,6 @@ public:
     static constexpr const char* WINDOW_RESULT = "Windows/WindowResult";
     static constexpr const char* WINDOW_TUTORIAL = "Windows/WindowTutorial";
     static constexpr const char* WINDOW_MORE_GAMES = "Windows/WindowMoreGames";
-    // The interface's own terms, beside the game's terms file, relative to the data folder.
-    static constexpr const char* TERMS_FILE = "i18n/interface_terms.json";
     static constexpr const char* TOUCH_EFFECT = "Prefabs/Effect/ScreenTouchEffect";
     // Drawing order of the interface's canvases: panels, windows, popups, then toasts and dialogues.
     static constexpr int PANELS_SORTING_ORDER = 10;

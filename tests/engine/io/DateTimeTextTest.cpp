@@ -31,6 +31,9 @@ TEST(DateTimeText, FormatsLocalTimeWithOffsetAndReadsBackTheInstant) {
         {testing_support::UTC, NEW_YEAR, "2026-01-01T00:00:00+00:00"},
         {testing_support::UTC, -TICKS / 2, "1969-12-31T23:59:59.5+00:00"},
         {testing_support::UTC, 951'782'400 * TICKS, "2000-02-29T00:00:00+00:00"},
+        {testing_support::UTC, 13'574'563'200 * TICKS, "2400-02-29T00:00:00+00:00"},
+        {testing_support::UTC, -62'135'596'800 * TICKS, "0001-01-01T00:00:00+00:00"},
+        {testing_support::UTC, 253'402'300'799 * TICKS, "9999-12-31T23:59:59+00:00"},
     };
     for (const auto& c : cases) {
         ScopedTimeZone zone(c.Zone);
@@ -65,6 +68,8 @@ TEST(DateTimeText, RejectsMalformedTexts) {
         "2026-13-01T09:00:00+09:00",
         "2026-00-01T09:00:00+09:00",
         "2026-02-29T09:00:00+09:00",
+        "1900-02-29T00:00:00Z",
+        "2100-02-29T00:00:00Z",
         "2026-04-31T09:00:00+09:00",
         "2026-01-01T24:00:00+09:00",
         "2026-01-01T09:60:00+09:00",

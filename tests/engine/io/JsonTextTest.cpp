@@ -172,6 +172,10 @@ TEST(JsonText, ParseReadsValuesAtTheEdges) {
     EXPECT_EQ(JsonText::Parse("\xEF\xBB\xBF{}").Value, Json::object());
     EXPECT_TRUE(JsonText::Parse("null").Value->is_null());
     EXPECT_TRUE(JsonText::Parse("99999999999999999999999").Value->is_number_float());
+    // Nested members and elements land where the text has them; a member named twice keeps its
+    // first place and its last value.
+    EXPECT_EQ(JsonText::Parse(R"({"a": 1, "b": [true, {"c": null}, -2, 3.5, "d"], "a": 3})").Value->dump(),
+              R"({"a":3,"b":[true,{"c":null},-2,3.5,"d"]})");
     const int limit = JsonText::MAX_PARSE_DEPTH;
     const std::string deepest = std::string(limit, '[') + std::string(limit, ']');
     EXPECT_TRUE(JsonText::Parse(deepest).Ok());
