@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonText.h"
 #include "engine/log/Log.h"
@@ -18,23 +20,26 @@ namespace engine::sdk {
 
 namespace {
 
+// The boards the client holds: read from the file once per data folder, on the client's thread.
+struct Boards {
+    std::mutex Mutex;
+    std::optional<std::string> LoadedPath;
+    LeaderboardBook Book;
+};
+
 struct ServiceState {
+    Boards Held;
     std::atomic<bool> Activated{false};
     std::atomic<bool> SignedIn{false};
     std::atomic<bool> SignInSucceeds{true};
     std::atomic<float> SignInDelay{0.4f};
     LeaderboardPresenter* Presenter = nullptr; // main thread only
+    // Last, so that it ends first: work still queued never meets a half-freed state.
+    SdkThread Client{"GamesService"};
 };
 
-ServiceState& State() {
-    static ServiceState state;
-    return state;
-}
-
-SdkThread& ClientThread() {
-    static SdkThread thread("GamesService");
-    return thread;
-}
+ServiceState& State() { return RunServices::Current().Get<ServiceState>(); }
+SdkThread& ClientThread() { return State().Client; }
 
 // Other players of the stand-in service, so the board reads like a real one on the first day.
 const std::vector<LeaderboardEntry>& Rivals() {
@@ -53,18 +58,6 @@ int64_t StoredBest(const nlohmann::ordered_json& boards, const std::string& lead
     if (best == board->end() || !best->is_number_integer()) return 0;
     found = true;
     return best->get<int64_t>();
-}
-
-// The boards the client holds: read from the file once per data folder, on the client's thread.
-struct Boards {
-    std::mutex Mutex;
-    std::optional<std::string> LoadedPath;
-    LeaderboardBook Book;
-};
-
-Boards& HeldBoards() {
-    static Boards boards;
-    return boards;
 }
 
 void KeepAside(const std::string& path) {
@@ -144,15 +137,16 @@ bool GamesService::IsActivated() { return State().Activated; }
 bool GamesService::IsSignedIn() { return State().SignedIn; }
 
 void GamesService::SignIn(std::function<void(bool)> completion) {
-    ClientThread().Post(
-        [completion = std::move(completion)]() mutable {
-            const bool ok = State().Activated && State().SignInSucceeds;
-            if (ok) State().SignedIn = true;
+    ServiceState& state = State();
+    state.Client.Post(
+        [&state, completion = std::move(completion)]() mutable {
+            const bool ok = state.Activated && state.SignInSucceeds;
+            if (ok) state.SignedIn = true;
             MainThreadQueue::Post([completion = std::move(completion), ok] {
                 if (completion) completion(ok);
             });
         },
-        State().SignInDelay);
+        state.SignInDelay);
 }
 
 void GamesService::ReportScore(int64_t score, const std::string& leaderboardId, std::function<void(bool)> completion) {
@@ -162,10 +156,11 @@ void GamesService::ReportScore(int64_t score, const std::string& leaderboardId, 
         });
         return;
     }
-    ClientThread().Post([score, leaderboardId, path = LeaderboardsPath(), completion = std::move(completion)]() mutable {
+    ServiceState& state = State();
+    state.Client.Post([&state, score, leaderboardId, path = LeaderboardsPath(), completion = std::move(completion)]() mutable {
         bool ok = false;
         try {
-            Boards& boards = HeldBoards();
+            Boards& boards = state.Held;
             std::lock_guard lock(boards.Mutex);
             LeaderboardBook& book = BookFor(boards, path);
             book.Report(score, leaderboardId);
@@ -184,7 +179,7 @@ void GamesService::ReportScore(int64_t score, const std::string& leaderboardId, 
 }
 
 std::vector<LeaderboardEntry> GamesService::LoadLeaderboard(const std::string& leaderboardId) {
-    Boards& boards = HeldBoards();
+    Boards& boards = State().Held;
     std::lock_guard lock(boards.Mutex);
     return BookFor(boards, LeaderboardsPath()).Entries(leaderboardId);
 }
@@ -195,10 +190,11 @@ void GamesService::ShowLeaderboardUI(const std::string& leaderboardId) {
         Log::Info("GamesService: no leaderboard screen in this build");
         return;
     }
-    ClientThread().Post([leaderboardId, path = LeaderboardsPath()] {
+    ServiceState& state = State();
+    state.Client.Post([&state, leaderboardId, path = LeaderboardsPath()] {
         std::vector<LeaderboardEntry> entries;
         {
-            Boards& boards = HeldBoards();
+            Boards& boards = state.Held;
             std::lock_guard lock(boards.Mutex);
             entries = BookFor(boards, path).Entries(leaderboardId);
         }
@@ -220,18 +216,8 @@ void GamesService::SetSignInOutcome(bool succeeds) { State().SignInSucceeds = su
 void GamesService::SetSignInDelay(float seconds) { State().SignInDelay = seconds; }
 bool GamesService::WaitIdle() { return ClientThread().WaitIdle(); }
 
-void GamesService::ResetForTests() {
-    ClientThread().Stop();
-    {
-        std::lock_guard lock(HeldBoards().Mutex);
-        HeldBoards().LoadedPath.reset();
-        HeldBoards().Book = LeaderboardBook{};
-    }
-    State().Activated = false;
-    State().SignedIn = false;
-    State().SignInSucceeds = true;
-    State().SignInDelay = 0.0f;
-    State().Presenter = nullptr;
-}
-
 } // namespace engine::sdk
+
+namespace engine::services {
+void MakeGamesService(RunServices& services) { services.Make<sdk::ServiceState>(); }
+} // namespace engine::services

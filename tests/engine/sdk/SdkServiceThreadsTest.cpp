@@ -217,7 +217,8 @@ TEST_F(LeaderboardThreads, AnUnreadableFileIsKeptAsideAndTheBoardStartsAnew) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         std::filesystem::remove_all(bad);
-        GamesService::ResetForTests();
+        RestartEngine();
+        engine::Application::SetPersistentDataPath(folder.Path());
         GamesService::Activate();
         completions.clear();
         engine::Files::WriteAll(folder.File("leaderboards.json"), c.Text);
@@ -238,7 +239,8 @@ TEST_F(LeaderboardThreads, AnUnreadableFileIsKeptAsideAndTheBoardStartsAnew) {
     };
     for (const auto& make : makeUnreadable) {
         std::filesystem::remove_all(bad);
-        GamesService::ResetForTests();
+        RestartEngine();
+        engine::Application::SetPersistentDataPath(folder.Path());
         GamesService::Activate();
         completions.clear();
         std::filesystem::remove(folder.File("leaderboards.json"));
@@ -378,7 +380,7 @@ TEST_F(SdkServiceThreads, AWithdrawnConsentHandlerIsNotCalledAndWithdrawingWaits
     releaser.join();
 
     // Withdrawn before the SDK's thread gets to it: never called.
-    AdsSdk::ResetForTests();
+    RestartEngine();
     AdsScript slow = AdsSdk::Script();
     slow.TaskDelaySeconds = 0.1f;
     AdsSdk::SetScript(slow);
