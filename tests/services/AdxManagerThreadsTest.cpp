@@ -11,6 +11,7 @@
 #include "engine/sdk/RewardedAds.h"
 #include "services/AdxManager.h"
 #include "services/ServiceSettings.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_F(AdxManagerThreads, AManagerDestroyedBeforeConsentIsNeverCalledBack) {
     slow.FillDelaySeconds = 0.0f;
     slow.TaskDelaySeconds = 0.3f;
     AdsSdk::SetScript(slow);
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     auto& go = engine::CreateGameObject("Adx");
     go.AddComponent<AdxManager>();
     Tick();
