@@ -6,57 +6,30 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Singleton.h"
 #include "engine/Engine.h"
-#include "engine/anim/Tween.h"
-#include "engine/audio/AudioPackage.h"
-#include "engine/gamedata/GameDataStore.h"
-#include "engine/gui/EventSystem.h"
-#include "engine/i18n/Localization.h"
-#include "engine/object/Resources.h"
-#include "engine/object/SceneManager.h"
 #include "engine/platform/HeadlessPlatform.h"
-#include "engine/sdk/Analytics.h"
-#include "engine/sdk/GamesService.h"
-#include "engine/sdk/RewardedAds.h"
-#include "engine/system/Application.h"
-#include "services/ServiceSettings.h"
+#include "support/TestRun.h"
 
 namespace testing_support {
 
-// Empties every static registry of the engine and the game, so that no test sees what the one
-// before it left: scene builders and load frames, object templates, tweens, the current event
-// system, singleton instances (the application constants among them) and the game-data store
-// with its run-time overrides.
-inline void ResetStaticRegistries() {
-    engine::Application::ResetForTests();
-    engine::AudioPackage::ResetForTests();
-    engine::Localization::ResetForTests();
-    engine::SceneManager::ResetForTests();
-    engine::Resources::ClearTemplatesForTests();
-    engine::Tween::ResetForTests();
-    engine::EventSystem::ResetForTests();
-    engine::GameDataStore::ResetForTests();
-    game::SingletonSlots::ResetAllForTests();
-    // The outside services keep threads and state of their own.
-    engine::sdk::AdsSdk::ResetForTests();
-    engine::sdk::GamesService::ResetForTests();
-    engine::sdk::Analytics::ResetForTests();
-    game::ServiceSettings::ResetForTests();
-}
-
-// A headless engine with a fixed frame time, fresh for each test.
+// A headless engine with a fixed frame time, fresh for each test: it starts a clean run of the
+// engine's services and frees them when the test ends.
 class EngineTest : public ::testing::Test {
 protected:
     explicit EngineTest(float frameTime = 1.0f / 60.0f) {
-        ResetStaticRegistries();
         platform = std::make_unique<engine::HeadlessPlatform>(frameTime);
-        engineInstance = std::make_unique<engine::Engine>(*platform);
+        StartEngine();
     }
     ~EngineTest() override {
         engineInstance.reset();
         platform.reset();
-        ResetStaticRegistries();
+    }
+
+    // Ends the run and starts a new one on the same platform: every service starts afresh and
+    // every object of the old run is gone.
+    void RestartEngine() {
+        engineInstance.reset();
+        StartEngine();
     }
 
     void Tick(int frames = 1) {
@@ -76,6 +49,12 @@ protected:
 
     std::unique_ptr<engine::HeadlessPlatform> platform;
     std::unique_ptr<engine::Engine> engineInstance;
+
+private:
+    void StartEngine() {
+        engineInstance = std::make_unique<engine::Engine>(*platform);
+        AnswerOutsideServicesAtOnce();
+    }
 };
 
 } // namespace testing_support

@@ -1,6 +1,9 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "support/TestRun.h"
 
 namespace {
 
@@ -12,5 +15,21 @@ public:
 };
 
 const auto* const kQuietLog = ::testing::AddGlobalTestEnvironment(new QuietLogEnvironment);
+
+// Every test runs in a run of its own: a headless engine made before the test's fixture and freed
+// after it, so the services a test uses start clean and nothing leaks into the next test.
+class RunPerTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { _run = std::make_unique<testing_support::TestRun>(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { _run.reset(); }
+
+private:
+    std::unique_ptr<testing_support::TestRun> _run;
+};
+
+const bool kRunPerTest = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RunPerTest);
+    return true;
+}();
 
 } // namespace

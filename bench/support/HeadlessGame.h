@@ -18,6 +18,7 @@
 #include "engine/time/DateTime.h"
 #include "scenes/GameScenes.h"
 #include "support/GameDriver.h"
+#include "support/FakeWallClock.h"
 
 namespace bench {
 
@@ -55,7 +56,6 @@ public:
     explicit HeadlessGame(unsigned seed = 1234, const std::string& folder = {})
         : _folder(folder.empty() ? TempFolder() : TempFolder(folder)) {
         engine::Log::SetConsoleEnabled(false);
-        engine::Application::SetPersistentDataPath(_folder.Path());
         engine::Random::Seed(seed);
         engine::ScreenInfo screen;
         screen.Width = 720;
@@ -63,6 +63,7 @@ public:
         screen.SafeArea = engine::ScreenRect{0.0f, 0.0f, 720.0f, 1280.0f};
         Platform.SetScreen(screen);
         Engine = std::make_unique<engine::Engine>(Platform);
+        engine::Application::SetPersistentDataPath(_folder.Path());
         game::GameScenes::RegisterAll();
         Driver = std::make_unique<GameDriver>(
             *Engine, GameDriver::Input{[this](glm::vec2 p, bool down) {
@@ -73,10 +74,8 @@ public:
     }
     ~HeadlessGame() {
         Driver.reset();
+        // The engine's end stops the outside services' threads.
         Engine.reset();
-        engine::sdk::GamesService::WaitIdle();
-        engine::sdk::AdsSdk::WaitIdle();
-        engine::sdk::Analytics::WaitIdle();
     }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -87,7 +86,7 @@ private:
     TempFolder _folder;
 
 public:
-    engine::FakeWallClock Clock;
+    testing_support::FakeWallClock Clock;
     engine::HeadlessPlatform Platform{1.0f / 60.0f};
     std::unique_ptr<engine::Engine> Engine;
     std::unique_ptr<GameDriver> Driver;

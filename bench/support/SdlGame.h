@@ -9,6 +9,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "support/GameDriver.h"
 #include "support/HeadlessGame.h"
+#include "support/FakeWallClock.h"
 
 namespace bench {
 
@@ -53,10 +54,10 @@ public:
     SdlGame() : Window(Settings()), Platform(Window) {
         engine::Log::SetConsoleEnabled(false);
         if (!Window.IsReady()) return;
-        // The window set its own data folder; the measurement keeps the player's untouched.
-        engine::Application::SetPersistentDataPath(_folder.Path());
         engine::Random::Seed(1234);
         Engine = std::make_unique<engine::Engine>(Platform);
+        // The window set its own data folder; the measurement keeps the player's untouched.
+        engine::Application::SetPersistentDataPath(_folder.Path());
         game::GameScenes::RegisterAll();
         Driver = std::make_unique<GameDriver>(
             *Engine, GameDriver::Input{[this](glm::vec2 p, bool down) {
@@ -74,10 +75,8 @@ public:
     }
     ~SdlGame() {
         Driver.reset();
+        // The engine's end stops the outside services' threads.
         Engine.reset();
-        engine::sdk::GamesService::WaitIdle();
-        engine::sdk::AdsSdk::WaitIdle();
-        engine::sdk::Analytics::WaitIdle();
     }
     SdlGame(const SdlGame&) = delete;
     SdlGame& operator=(const SdlGame&) = delete;
@@ -96,7 +95,7 @@ private:
     TempFolder _folder;
 
 public:
-    engine::FakeWallClock Clock;
+    testing_support::FakeWallClock Clock;
     engine::SdlPlatform Window;
     SdlBenchPlatform Platform;
     std::unique_ptr<engine::Engine> Engine;

@@ -5,7 +5,8 @@
 namespace game {
 
 // Base of plain-object singletons: each construction makes the new object the instance.
-// The instance is not owned here; whoever constructs it keeps it alive.
+// The instance is not owned here; whoever constructs it keeps it alive, and its end empties the
+// slot.
 template <typename T>
 class SingletonHardworking {
 public:
@@ -13,8 +14,6 @@ public:
 
 protected:
     SingletonHardworking() {
-        static const bool remembered = (SingletonSlots::Remember([] { _instance = nullptr; }), true);
-        (void)remembered;
         _instance = static_cast<T*>(this);
     }
     ~SingletonHardworking() {

@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
+#include "engine/EngineServices.h"
 #include "engine/system/Application.h"
 #include "engine/io/AssetFiles.h"
 #include "engine/log/Guard.h"
@@ -29,6 +32,8 @@ constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
 Engine::Engine(Platform& platform) : _platform(platform), _previous(CurrentEngine()) {
     CurrentEngine() = this;
+    services::MakeAll(_services);
+    _platform.ConnectServices();
     _physics = std::make_unique<PhysicsWorld>();
     _objects = std::make_unique<ObjectRegistry>();
     _scenes = std::make_unique<SceneSystem>(*_objects);
@@ -46,11 +51,23 @@ Engine::~Engine() {
     _objects.reset();
     _renderList.reset();
     _physics.reset();
+    _platform.DisconnectServices();
+    _services.Clear();
     MainThreadQueue::Clear();
     CurrentEngine() = _previous;
 }
 
 Engine* Engine::Current() { return CurrentEngine(); }
+
+RunServices& RunServices::Current() {
+    Engine* engine = CurrentEngine();
+    if (!engine) {
+        // The log may be quiet (tests keep the console off); this must be seen.
+        std::fputs("No engine is running: the run-wide services live only while an engine does\n", stderr);
+        std::abort();
+    }
+    return engine->Services();
+}
 
 void Engine::RunFixedSteps() {
     if (_time.TimeScale <= 0.0f) return;

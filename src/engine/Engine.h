@@ -9,6 +9,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/ObjectRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/RunServices.h"
 #include "engine/render/Color.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -50,6 +51,9 @@ class RenderList;
 // Every call into game code (component callbacks, hooks, render passes, routines, delayed calls,
 // queued work) is guarded: whatever it throws is logged and the frame goes on.
 // One engine is current at a time; the game's static facades (Time, Input, SceneManager) use it.
+// It owns the run: the run-wide services (engine/RunServices.h) are made when it starts, before
+// the platform connects to them and before any object exists, and freed when it ends, after the
+// objects and once the platform has let go of them, so a new engine starts a clean run.
 class Engine {
 public:
     explicit Engine(Platform& platform);
@@ -66,6 +70,8 @@ public:
     // (OnApplicationQuit); returns the exit code.
     int Run();
 
+    // The run-wide services of this run.
+    RunServices& Services() { return _services; }
     PhysicsWorld& Physics() { return *_physics; }
     ObjectRegistry& GetObjects() { return *_objects; }
     SceneSystem& Scenes() { return *_scenes; }
@@ -85,6 +91,8 @@ private:
     void RunFixedSteps();
 
     Platform& _platform;
+    // First, so that it is freed last, after everything that may still use a service.
+    RunServices _services;
     engine::TimeState _time;
     // Declared before the objects, so it is freed after them: rigid bodies leave it as they go.
     std::unique_ptr<PhysicsWorld> _physics;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/RunServices.h"
 #include "engine/log/Log.h"
 #include "engine/object/Resources.h"
 
@@ -11,10 +12,12 @@ namespace game {
 
 namespace {
 
-std::optional<ServiceSettings>& Cached() {
-    static std::optional<ServiceSettings> settings;
-    return settings;
-}
+// The identifiers of the run, kept with the engine's services.
+struct RunSettings {
+    std::optional<ServiceSettings> Value;
+};
+
+std::optional<ServiceSettings>& Cached() { return engine::RunServices::Current().Get<RunSettings>().Value; }
 
 std::string StringMember(const nlohmann::json& json, const char* name) {
     auto it = json.find(name);
@@ -46,7 +49,6 @@ const ServiceSettings& ServiceSettings::Current() {
     return *Cached();
 }
 
-void ServiceSettings::OverrideForTests(const ServiceSettings& settings) { Cached() = settings; }
-void ServiceSettings::ResetForTests() { Cached().reset(); }
+void ServiceSettings::Set(const ServiceSettings& settings) { Cached() = settings; }
 
 } // namespace game

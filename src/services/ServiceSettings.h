@@ -11,11 +11,12 @@ struct ServiceSettings {
     std::string AdRewardedUnitId;
     std::string LeaderboardId;
 
-    // Read once per run; a missing or unreadable resource gives empty identifiers (logged).
+    // Read once per run (an engine's life); a missing or unreadable resource gives empty
+    // identifiers (logged).
     static const ServiceSettings& Current();
-    // Tests: replaces the identifiers for the rest of the run, or rereads them when reset.
-    static void OverrideForTests(const ServiceSettings& settings);
-    static void ResetForTests();
+    // Sets the identifiers for the rest of the run instead of the resource's, as a build for
+    // another store or a test bench does.
+    static void Set(const ServiceSettings& settings);
 };
 
 } // namespace game

@@ -24,6 +24,8 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "support/GeometryMatchers.h"
+#include "support/LogCapture.h"
+#include "support/ScopedRandomInts.h"
 
 namespace {
 
@@ -37,13 +39,12 @@ struct ScriptedDraws {
               return answer;
           }) {}
     std::vector<std::pair<int, int>> ranges;
-    engine::ScopedRandomInts script;
+    testing_support::ScopedRandomInts script;
 };
 
 class CommonLibFiles : public ::testing::Test {
 protected:
     void SetUp() override { engine::Application::SetPersistentDataPath(folder.Path()); }
-    void TearDown() override { engine::Application::ResetForTests(); }
 
     static std::string FileBytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -114,7 +115,7 @@ TEST_F(CommonLibFiles, SaveFailuresAreLoggedAndAnsweredFalse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::LogCapture capture;
+        testing_support::LogCapture capture;
         EXPECT_FALSE(CommonLib::SaveString(c.path, "data", c.cipher));
         EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "SaveString"));
         EXPECT_TRUE(folder.Names().empty());
@@ -122,7 +123,7 @@ TEST_F(CommonLibFiles, SaveFailuresAreLoggedAndAnsweredFalse) {
 
     game::AppConst appConst;
     appConst.CRYPY_KEY = "too short";
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     EXPECT_FALSE(CommonLib::SaveString(path, "data", true));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "SaveStringcipher key"));
 }
@@ -145,11 +146,11 @@ TEST(CommonLib, NextRandomCoversBothBoundsInEitherOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + ", " + std::to_string(c.max));
         {
-            engine::ScopedRandomInts lowestDraw([](int lo, int) { return lo; });
+            testing_support::ScopedRandomInts lowestDraw([](int lo, int) { return lo; });
             EXPECT_EQ(CommonLib::NextRandom(c.min, c.max), c.lowest);
             EXPECT_EQ(lowestDraw.Draws(), c.min == c.max ? 0 : 1);
         }
-        engine::ScopedRandomInts highestDraw([](int lo, int hi) { return hi > lo ? hi - 1 : lo; });
+        testing_support::ScopedRandomInts highestDraw([](int lo, int hi) { return hi > lo ? hi - 1 : lo; });
         EXPECT_EQ(CommonLib::NextRandom(c.min, c.max), c.highest);
     }
 }
@@ -273,7 +274,7 @@ TEST(CommonLib, FormattedValuesUseGroupSeparators) {
         EXPECT_EQ(CommonLib::GetFormattedValue(1234567.891, 2), "1,234,567.89");
         EXPECT_EQ(CommonLib::GetFormattedValue(0.5, 0), "1");
     }
-    engine::Application::ResetForTests();
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     EXPECT_THROW(CommonLib::GetFormattedValue(1.0, 100), std::out_of_range);
 }
 
@@ -292,7 +293,6 @@ TEST(CommonLib, UrlEncodeWritesSpacesAsPercentTwenty) {
 
 class CommonLibScene : public testing_support::EngineTest {
 protected:
-    ~CommonLibScene() override { engine::Layers::ResetForTests(); }
 
     static engine::RectTransform& Element(const std::string& name, engine::GameObject* parent) {
         return static_cast<engine::RectTransform&>(engine::CreateUIObject(name, parent).GetTransform());
@@ -320,7 +320,7 @@ TEST_F(CommonLibScene, ChangeLayersRecursivelyCoversTheNodeAndEverythingBelowIt)
     CommonLib::ChangeLayersRecursively(root.GetTransform(), "Animal");
     EXPECT_EQ(layers(), (std::vector<int>{8, 8, 8, 8, 8, 8}));
 
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     CommonLib::ChangeLayersRecursively(root.GetTransform(), "NoSuchLayer");
     EXPECT_EQ(layers(), (std::vector<int>{8, 8, 8, 8, 8, 8}));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "ChangeLayersRecursively"));

@@ -13,17 +13,7 @@ using engine::SystemLanguage;
 using game::ConfigData;
 using game::DebugConfigData;
 
-class ConfigDataTest : public ::testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-
-    static void Reset() {
-        Application::ResetForTests();
-        engine::AudioPackage::ResetForTests();
-        engine::Localization::ResetForTests();
-    }
-};
+class ConfigDataTest : public ::testing::Test {};
 
 TEST_F(ConfigDataTest, NewRecordFollowsTheDevice) {
     const struct {

@@ -10,6 +10,7 @@
 #include "core/GameEvents.h"
 #include "core/SingletonHardworking.h"
 #include "engine/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST_F(EventBus, AThrowingListenerIsLoggedAndTheRestStillHearAndTheEventIsFreed)
     bus->AddListener(&thrower, &Thrower::ThrowText);
     bus->AddListener(&thrower, &Thrower::ThrowError);
     bus->AddListener(listener, &Listener::OnHeight);
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     Send(3);
     EXPECT_NO_THROW(Tick());
     EXPECT_EQ(listener->Heard, (std::vector<std::string>{"height 3"}));

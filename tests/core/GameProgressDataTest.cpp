@@ -7,6 +7,7 @@
 #include "engine/system/Application.h"
 #include "engine/io/JsonText.h"
 #include "support/ScopedTimeZone.h"
+#include "support/FakeWallClock.h"
 
 namespace {
 
@@ -16,13 +17,11 @@ using ValueType = GameAsset::GameAssetValueType;
 
 class GameProgressDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Application::ResetForTests(); }
-    void TearDown() override { engine::Application::ResetForTests(); }
 
     engine::DateTime Now() const { return _clock.Now(); }
 
     testing_support::ScopedTimeZone _zone{testing_support::SEOUL};
-    engine::FakeWallClock _clock; // 2026-01-01T09:00:00+09:00
+    testing_support::FakeWallClock _clock; // 2026-01-01T09:00:00+09:00
 };
 
 TEST_F(GameProgressDataTest, ConstructorAndNewGame) {

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -67,11 +68,10 @@ TEST(GameUtility, ToCurrencyStringIsTheSameInKorean) {
     engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
     EXPECT_EQ(GameUtility::ToCurrencyString(1234567.0), "1.23B");
     EXPECT_EQ(GameUtility::ToCurrencyDouble("1.50A"), 1500);
-    engine::Application::ResetForTests();
 }
 
 TEST(GameUtility, NotANumberIsZeroWithAWarning) {
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     EXPECT_EQ(GameUtility::ToCurrencyString(std::nan("")), "Zero");
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Failed - ToCurrencyString(NaN)"));
 }
@@ -86,7 +86,7 @@ TEST(GameUtility, ToCurrencyStringOfTextReadsTheNumberFirst) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        engine::LogCapture capture;
+        testing_support::LogCapture capture;
         EXPECT_EQ(GameUtility::ToCurrencyString(std::string(c.text)), c.result);
         EXPECT_TRUE(capture.Entries().empty());
     }

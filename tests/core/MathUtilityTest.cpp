@@ -17,6 +17,7 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "support/GeometryMatchers.h"
+#include "support/ScopedRandomInts.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(MathUtility, RandomWeightedPicksTheFirstRunningSumAboveTheDraw) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.weights) + " with draw " + std::to_string(c.draw));
         const int total = std::accumulate(c.weights.begin(), c.weights.end(), 0);
-        engine::ScopedRandomInts script([&](int lo, int hi) {
+        testing_support::ScopedRandomInts script([&](int lo, int hi) {
             EXPECT_EQ(lo, 0);
             EXPECT_EQ(hi, total);
             return c.draw;
@@ -48,7 +49,7 @@ TEST(MathUtility, RandomWeightedPicksTheFirstRunningSumAboveTheDraw) {
 
 TEST(MathUtility, FixedCountFormsWeighTheirArgumentsInOrder) {
     // The highest draw picks the last weight; a cache left over from a longer call would not.
-    engine::ScopedRandomInts highest([](int lo, int hi) { return hi > lo ? hi - 1 : lo; });
+    testing_support::ScopedRandomInts highest([](int lo, int hi) { return hi > lo ? hi - 1 : lo; });
     EXPECT_EQ(MathUtility::RandomWeighted(1, 1, 1, 1, 1, 1, 1), 6);
     EXPECT_EQ(MathUtility::RandomWeighted(1, 1), 1);
     EXPECT_EQ(MathUtility::RandomWeighted(1, 1, 1), 2);
@@ -65,7 +66,7 @@ TEST(MathUtility, RandomWeightedRefusesWeightsBeyondTheIntRange) {
 
 TEST(MathUtility, RandomSignMapsTheTwoDrawsToMinusAndPlusOne) {
     for (const auto& [draw, sign] : {std::pair{0, -1}, std::pair{1, 1}}) {
-        engine::ScopedRandomInts script([draw = draw](int lo, int hi) {
+        testing_support::ScopedRandomInts script([draw = draw](int lo, int hi) {
             EXPECT_EQ(lo, 0);
             EXPECT_EQ(hi, 2);
             return draw;
@@ -99,7 +100,7 @@ TEST(MathUtility, ShuffleReordersWithoutLosingElements) {
 }
 
 TEST(MathUtility, ShuffleDoesNotDrawFromTheEngine) {
-    engine::ScopedRandomInts script([](int lo, int) { return lo; });
+    testing_support::ScopedRandomInts script([](int lo, int) { return lo; });
     std::vector<int> list{1, 2, 3, 4};
     MathUtility::Shuffle(list);
     EXPECT_EQ(script.Draws(), 0);

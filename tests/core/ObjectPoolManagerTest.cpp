@@ -13,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
 #include "engine/object/Transform.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -41,18 +42,20 @@ std::string PoolJson(const std::vector<PoolRecord>& records) {
 class ObjectPoolTest : public testing_support::EngineTest {
 protected:
     ObjectPoolTest() {
-        for (const char* path : {"Prefabs/Animal/Cat", "Prefabs/Animal/Dog", "Prefabs/Effect/Cat", "Prefabs/Effect/Star"})
-            engine::Resources::RegisterTemplate(path, [](GameObject& root) { root.AddComponent<ObjectPoolEntry>(); });
-        engine::Resources::RegisterTemplate("Prefabs/Effect/Plain", [](GameObject&) {});
+        RegisterTemplates();
         GameObject& root = engine::CreateGameObject("Framework");
         data = &root.AddComponent<game::DataManager>();
         pool = &root.AddComponent<ObjectPoolManager>();
     }
-    ~ObjectPoolTest() override { engine::GameDataStore::ResetForTests(); }
 
     void Open(const std::vector<PoolRecord>& records) {
-        engine::GameDataStore::ResetForTests();
         ASSERT_TRUE(engine::GameDataStore::OpenFromText(PoolJson(records)));
+    }
+
+    static void RegisterTemplates() {
+        for (const char* path : {"Prefabs/Animal/Cat", "Prefabs/Animal/Dog", "Prefabs/Effect/Cat", "Prefabs/Effect/Star"})
+            engine::Resources::RegisterTemplate(path, [](GameObject& root) { root.AddComponent<ObjectPoolEntry>(); });
+        engine::Resources::RegisterTemplate("Prefabs/Effect/Plain", [](GameObject&) {});
     }
 
     size_t Made() const {
@@ -83,8 +86,8 @@ TEST_F(ObjectPoolTest, PreloadSpreadsCopiesOverFramesByTheBudgetBetweenRecords) 
     const char* categories[] = {"Animal", "Animal", "Effect"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        engineInstance.reset();
-        engineInstance = std::make_unique<engine::Engine>(*platform);
+        RestartEngine();
+        RegisterTemplates();
         GameObject& root = engine::CreateGameObject("Framework");
         pool = &root.AddComponent<ObjectPoolManager>();
         std::vector<PoolRecord> records;
@@ -105,7 +108,7 @@ TEST_F(ObjectPoolTest, PreloadSpreadsCopiesOverFramesByTheBudgetBetweenRecords) 
 
 TEST_F(ObjectPoolTest, PreloadMakesFreeInactiveCopiesUnderCategoryAndNameNodes) {
     Open({{"op_none", 0, "", ""}, {"", 9, "Animal", "Dog"}, {"op_Cat", 2, "Animal", "Cat"}, {"op_Gone", 1, "Animal", "Gone"}});
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     const auto routine = pool->StartCoroutine(pool->InitializeProcess());
     Tick();
     EXPECT_TRUE(routine.IsDone());
@@ -222,7 +225,7 @@ TEST_F(ObjectPoolTest, GetByNameTakesTheRecordsCategoryOrUnknown) {
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(Entry(star).Category(), "Effect");
 
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_EQ(pool->Get("Dog"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Fail Load prefab Prefabs/Unknown/Dog"));
     EXPECT_NE(pool->GetGameObject().FindChild("Unknown/Dog"), nullptr);

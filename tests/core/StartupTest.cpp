@@ -45,6 +45,9 @@
 #include "ui/GuiModalDialogue.h"
 #include "ui/GuiInitialLoading.h"
 #include "engine/gui/CanvasGroup.h"
+#include "engine/sdk/Analytics.h"
+#include "support/FakeWallClock.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -72,14 +75,18 @@ class Startup : public testing_support::EngineTest {
 protected:
     Startup() {
         heard.clear();
-        engine::GameDataStore::ResetForTests();
+        Prepare();
+    }
+
+    // What the game's own start sets up in each run: the data folder, the scenes and templates.
+    void Prepare() {
         engine::Application::SetPersistentDataPath(folder.Path());
+        if (!dataFolder.empty()) engine::Application::SetDataPath(dataFolder);
         game::GameScenes::RegisterAll();
         // The shipped data preloads the touch effect; a bare pooled object stands in for its template.
         engine::Resources::RegisterTemplate("Prefabs/Effect/ScreenTouchEffect",
                                             [](engine::GameObject& root) { root.AddComponent<game::ObjectPoolEntry>(); });
     }
-    ~Startup() override { engine::GameDataStore::ResetForTests(); }
 
     static void Record(game::EvntInitialLoading& e) {
         heard.push_back({engine::Time::FrameCount(), e.State, e.Progress});
@@ -100,9 +107,8 @@ protected:
 
     // A fresh process on the same data folder: a new engine and no game data read yet.
     void Restart() {
-        engineInstance.reset();
-        engine::GameDataStore::ResetForTests();
-        engineInstance = std::make_unique<engine::Engine>(*platform);
+        RestartEngine();
+        Prepare();
         heard.clear();
     }
 
@@ -115,9 +121,11 @@ protected:
     }
 
     static inline std::vector<Heard> heard;
-    engine::FakeWallClock clock;
+    testing_support::FakeWallClock clock;
     testing_support::TempFolder folder;
-    engine::LogCapture logs;
+    // The game's own resources, when a test reads them from a folder of its own.
+    std::string dataFolder;
+    testing_support::LogCapture logs;
 };
 
 TEST_F(Startup, ProgressAndStatesRunInOrderToTheGame) {
@@ -263,8 +271,6 @@ TEST_F(Startup, EveryWayOfQuittingWritesAPendingSave) {
         auto saved = game::GameProgressData::FromJsonText(ReadFile(folder.File("save.json")));
         ASSERT_TRUE(saved) << saved.Error;
         EXPECT_EQ(saved.Value->MaxHeight, 42);
-        engine::Application::ResetForTests();
-        engine::Application::SetPersistentDataPath(folder.Path());
         Restart();
     }
     engine::QuitSignals::Uninstall();
@@ -348,7 +354,8 @@ protected:
     StartupWithDamagedAssets() {
         std::filesystem::copy(CRITTER_ASSETS_DIR, assets.Path(),
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_symlinks);
-        engine::Application::SetDataPath(assets.Path());
+        dataFolder = assets.Path();
+        engine::Application::SetDataPath(dataFolder);
     }
     // Makes the file unreadable in one of the ways a damaged install does.
     void Damage(const std::string& file, const std::string& how) {
@@ -386,8 +393,7 @@ TEST_F(StartupWithDamagedAssets, AnUnreadableTermsOrSettingFileStopsTheStartUpAn
         EXPECT_FALSE(logs.Contains(engine::LogLevel::Error, "Scene 'Loading' failed to build"));
         EXPECT_NE(engine::FindObjectOfType<game::GuiModalDialogue>(), nullptr);
         EXPECT_NE(engine::FindObjectOfType<game::GuiManager>(), nullptr);
-        Restart();
-        engine::Localization::ResetForTests(); // a fresh process reads the terms again
+        Restart(); // a fresh process reads the terms again
         std::filesystem::remove_all(assets.File(c.File));
         std::filesystem::copy_file(std::string(CRITTER_ASSETS_DIR) + "/" + c.File, assets.File(c.File));
     }
@@ -401,11 +407,10 @@ TEST_F(StartupWithDamagedAssets, AnUnreadableServicesFileLeavesTheServicesOffAnd
         EXPECT_EQ(core.LoadingState(), CommonState::Complete);
         EXPECT_TRUE(game::ServiceSettings::Current().AdRewardedUnitId.empty());
         const auto entries = logs.Entries();
-        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const engine::LogEntry& entry) {
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const testing_support::LogEntry& entry) {
             return entry.Level == engine::LogLevel::Error && entry.Message.find("services.json") != std::string::npos;
         }));
         Restart();
-        game::ServiceSettings::ResetForTests();
     }
 }
 
@@ -600,7 +605,7 @@ TEST_F(Startup, DeepOrHugeFilesAreRefusedAndTheGameStarts) {
         EXPECT_EQ(core.ConfigData(), game::ConfigData());
         EXPECT_FALSE(core.LoadDebugConfig());
         EXPECT_EQ(ReadFile(folder.File("save.json.bad")), bad);
-        for (const engine::LogEntry& entry : logs.Entries()) {
+        for (const testing_support::LogEntry& entry : logs.Entries()) {
             EXPECT_LT(entry.Message.size(), 400u) << "log lines quote excerpts: " << entry.Message.substr(0, 120);
         }
         Restart();
@@ -642,7 +647,7 @@ TEST_F(StartupWithGameData, StopsWithTheSameMessageWhenTheSettingsOrTheTextAreUn
         EXPECT_EQ(bar->ErrorMessage(), CoreManager::DamagedFileMessage("gde_data.json"));
         EXPECT_TRUE(core.IsLoadingProcess());
         EXPECT_FALSE(engine::SceneManager::IsLoaded(game::SceneNames::InGame));
-        for (const engine::LogEntry& entry : logs.Entries()) EXPECT_LT(entry.Message.size(), 400u);
+        for (const testing_support::LogEntry& entry : logs.Entries()) EXPECT_LT(entry.Message.size(), 400u);
         Restart();
     }
 }

@@ -15,6 +15,7 @@
 #include "data/GDETutorialData.h"
 #include "GameDataFixture.h"
 #include "engine/gamedata/GameDataStore.h"
+#include "support/TestRun.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(GDERecordSchemasTest, SaveToDictHasTheSchemaThenTypeFlagAndValuePerField)
         {"Tutorial", 34, 1, [] { return game::GDETutorialData("x").SaveToDict(); }},
     };
     for (const auto& c : cases) {
-        GameDataStore::ResetForTests();
+        const testing_support::TestRun run; // an empty game-data store for each schema
         const GameDataJson dict = c.Save();
         ASSERT_EQ(dict.size(), c.Entries) << c.Schema;
         auto entry = dict.items().begin();

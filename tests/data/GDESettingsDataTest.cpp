@@ -10,6 +10,7 @@
 #include "GameDataFixture.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(GDESettingsDataTest, LoadsTheItemAndRegistersIt) {
 }
 
 TEST_F(GDESettingsDataTest, UnconvertibleMembersTakeTheDefaultAndTheOthersStillLoad) {
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     const GDESettingsData settings("setting_odd");
     EXPECT_EQ(settings.max_energy(), 0);         // "abc"
     EXPECT_EQ(settings.start_energy(), 2);       // 2.5, half to even
@@ -148,7 +149,6 @@ TEST_F(GDESettingsDataTest, SaveToDictGivesNineEntriesInDeclarationOrder) {
 }
 
 TEST(GDESettingsDataOddResources, ADeeplyNestedMemberIsNoNumber) {
-    GameDataStore::ResetForTests();
     const std::string text = R"({"s": {"_gdeSchema": "Settings", "start_energy": 7, "max_energy": )" +
                              std::string(10, '[') + std::string(10, ']') + "}}";
     ASSERT_TRUE(GameDataStore::OpenFromText(text));
@@ -156,16 +156,13 @@ TEST(GDESettingsDataOddResources, ADeeplyNestedMemberIsNoNumber) {
     EXPECT_EQ(settings.max_energy(), 0);
     EXPECT_EQ(settings.start_energy(), 7);
     EXPECT_EQ(settings.SaveToDict().size(), 9u);
-    GameDataStore::ResetForTests();
 }
 
 TEST(GDESettingsDataOddResources, AfterAFailedOpenTheRecordHoldsZeros) {
-    GameDataStore::ResetForTests();
     EXPECT_FALSE(GameDataStore::OpenFromText("{"));
     const GDESettingsData settings("setting_normal");
     EXPECT_EQ(settings.max_energy(), 0);
     EXPECT_EQ(settings.energy_charge_sec(), 0);
-    GameDataStore::ResetForTests();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ using engine::GameDataStore;
 
 // The resource the game ships with, read from the build's assets folder.
 TEST(GDEShippedData, OpensAndHoldsTheItemsTheGameNeeds) {
-    engine::Application::ResetForTests();
-    GameDataStore::ResetForTests();
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     ASSERT_TRUE(GameDataStore::Open("gde_data"));
     EXPECT_EQ(capture.Count(engine::LogLevel::Error) + capture.Count(engine::LogLevel::Warning), 0u);
 
@@ -43,7 +42,6 @@ TEST(GDEShippedData, OpensAndHoldsTheItemsTheGameNeeds) {
     EXPECT_FALSE(GameDataStore::ListRecords<game::GDEBuildingData>().empty());
     EXPECT_FALSE(GameDataStore::ListRecords<game::GDEOXQuizData>().empty());
     EXPECT_FALSE(GameDataStore::ListRecords<game::GDETutorialData>().empty());
-    GameDataStore::ResetForTests();
 }
 
 } // namespace

@@ -14,10 +14,8 @@ protected:
     explicit GameDataFixture(const char* resource) : _resource(resource) {}
 
     void SetUp() override {
-        engine::GameDataStore::ResetForTests();
         ASSERT_TRUE(engine::GameDataStore::OpenFromText(_resource));
     }
-    void TearDown() override { engine::GameDataStore::ResetForTests(); }
 
     // Whether the item holds a run-time value for the field.
     static bool HasOverride(const std::string& itemKey, const char* field) {

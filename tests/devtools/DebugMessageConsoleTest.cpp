@@ -12,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "support/ScopedTimeZone.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(DebugMessageConsoleTest, WritesNothingWhileTheFlagIsOff) {
     EXPECT_EQ(console->LineCount(), 0u) << "stale lines are cleared at start";
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     console->AddMessage("Ready");
     Tick();
     EXPECT_EQ(console->LineCount(), 0u);

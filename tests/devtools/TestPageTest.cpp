@@ -25,6 +25,7 @@
 #include "scenes/framework/TestPageScene.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/WindowPopupCommon.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(TestPage, FlagPressesOnlyEverAddBitsAndRewriteTheDebugFile) {
     game::DebugMessageConsole* console = game::DebugMessageConsole::Instance();
     ASSERT_NE(console, nullptr);
     console->GetGameObject().SetActive(true);
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     Press(*buttons[1]);
     EXPECT_EQ(Core().ShowDebugFlag(), 64);
     EXPECT_FALSE(console->GetGameObject().ActiveSelf()) << "the flag change hides the console again";
@@ -217,7 +218,7 @@ TEST_F(TestPage, DeletingTheSaveDataAsksThenKeepsTheSettingsAndQuitsOneSecondLat
     EXPECT_TRUE(engine::Files::Exists(save));
     EXPECT_FALSE(engine::Application::IsQuitRequested());
 
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     del.OnClick().Invoke();
     Tick();
     popup = engine::FindObjectOfType<game::WindowPopupCommon>();
@@ -281,11 +282,11 @@ TEST_F(TestPage, TheInterfaceSwitchHidesAndShowsItsCanvasGroup) {
 // The test exception is caught and logged at the click's boundary; the game goes on.
 TEST_F(TestPage, TheTestExceptionIsLoggedAndTheGameGoesOn) {
     ASSERT_NE(OpenTestPage(), nullptr);
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     Named(Config().GetGameObject(), "ForceCrash").OnClick().Invoke();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Test exception 1"));
     bool reported = false;
-    for (const engine::LogEntry& entry : log.Entries())
+    for (const testing_support::LogEntry& entry : log.Entries())
         reported |= entry.Level == engine::LogLevel::Error &&
                     entry.Message.find("test exception please ignore") != std::string::npos;
     EXPECT_TRUE(reported);

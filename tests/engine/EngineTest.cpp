@@ -12,7 +12,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Resources.h"
 #include "engine/object/SceneManager.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Painter.h"
+#include "services/ServiceSettings.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ TEST_F(Boundaries, WhatGameCodeThrowsFromPauseStaysInsideTheFrame) {
     auto& second = engine::CreateGameObject("Second").AddComponent<Pauser>();
     first.ThrowOnPause = true;
 
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     engine::InputEvent pause;
     pause.Type = engine::InputEventType::ApplicationPause;
     platform->Queue(pause);
@@ -49,7 +52,7 @@ TEST_F(Boundaries, ARenderPassThatThrowsIsLoggedAndTheNextPassStillDraws) {
     int later = 0;
     engineInstance->AddRenderPass([](engine::Painter&) { throw 1; });
     engineInstance->AddRenderPass([&](engine::Painter&) { ++later; });
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_NO_THROW(Tick(2));
     EXPECT_EQ(later, 2);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
@@ -67,8 +70,8 @@ TEST_F(Boundaries, ThePointerDispatcherServesTheCurrentEventSystemOnceAFrame) {
 
 struct GameSingleton : game::Singleton<GameSingleton> {};
 
-// Each reset is probed by what a test could leave behind.
-TEST(StaticRegistries, TheFixtureResetEmptiesEveryOne) {
+// Each service is probed by what a test could leave behind: the next engine starts clean.
+TEST(RunServices, ANewEngineStartsACleanRun) {
     engine::HeadlessPlatform platform(1.0f / 60.0f);
     {
         engine::Engine engine(platform);
@@ -80,19 +83,44 @@ TEST(StaticRegistries, TheFixtureResetEmptiesEveryOne) {
         ASSERT_EQ(GameSingleton::Instance(), &singleton);
         ASSERT_TRUE(engine::GameDataStore::OpenFromText(R"({"op_Left": {"_gdeSchema": "ObjectPool"}})"));
         engine::GameDataStore::WriteOverride("op_Left", "pre_load_count", engine::GameDataValue(engine::GameDataJson(3)));
-
-        testing_support::ResetStaticRegistries();
-        EXPECT_FALSE(engine::SceneManager::HasScene("Left"));
-        EXPECT_EQ(engine::SceneManager::LoadFrames(), 4);
-        EXPECT_EQ(engine::Resources::Load("Prefabs/Test/Left"), nullptr);
-        EXPECT_FALSE(engine::Tween::IsInitialized());
-        EXPECT_EQ(engine::GameDataStore::FindOverrides("op_Left"), nullptr);
-        EXPECT_TRUE(engine::GameDataStore::SchemaKeys("ObjectPool").empty());
-        // The instance is forgotten: a look-up finds only what is active now.
-        singleton.GetGameObject().SetActive(false);
-        EXPECT_EQ(GameSingleton::Instance(), nullptr);
+        game::ServiceSettings::Set({"app", "unit", "board"});
+        ASSERT_EQ(game::ServiceSettings::Current().LeaderboardId, "board");
     }
-    testing_support::ResetStaticRegistries();
+    engine::Engine engine(platform);
+    EXPECT_FALSE(engine::SceneManager::HasScene("Left"));
+    EXPECT_EQ(engine::SceneManager::LoadFrames(), 4);
+    EXPECT_EQ(engine::Resources::Load("Prefabs/Test/Left"), nullptr);
+    EXPECT_FALSE(engine::Tween::IsInitialized());
+    EXPECT_EQ(engine::GameDataStore::FindOverrides("op_Left"), nullptr);
+    EXPECT_TRUE(engine::GameDataStore::SchemaKeys("ObjectPool").empty());
+    EXPECT_EQ(game::ServiceSettings::Current().LeaderboardId, "best_height") << "read anew from the resource";
+    // The instance went with its engine's objects: a look-up finds only what lives now.
+    EXPECT_EQ(GameSingleton::Instance(), nullptr);
+    auto& next = engine::CreateGameObject("Singleton").AddComponent<GameSingleton>();
+    EXPECT_EQ(GameSingleton::Instance(), &next);
+}
+
+// The services are freed last made first, each while those made before it still stand.
+TEST(RunServices, FreesInReverseOrderOfMaking) {
+    std::vector<std::string> freed;
+    struct Probe {
+        std::vector<std::string>* Freed;
+        std::string Name;
+        ~Probe() { Freed->push_back(Name); }
+    };
+    struct First : Probe {};
+    struct Second : Probe {};
+    struct Third : Probe {};
+    {
+        engine::RunServices services;
+        services.Make<First>(First{{&freed, "first"}});
+        services.Make<Second>(Second{{&freed, "second"}});
+        EXPECT_EQ(&services.Get<First>(), services.Find<First>()) << "made once";
+        services.Get<Third>().Freed = &freed;
+        services.Get<Third>().Name = "third";
+        freed.clear(); // the moved-from probes of the calls above
+    }
+    EXPECT_EQ(freed, (std::vector<std::string>{"third", "second", "first"}));
 }
 
 } // namespace

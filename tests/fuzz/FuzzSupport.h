@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/platform/HeadlessPlatform.h"
 
 namespace fuzz_support {
 
@@ -25,8 +27,13 @@ inline void Check(bool holds, const char* what) {
 
 } // namespace fuzz_support
 
-// Every target starts with the console log off: the loaders log each bad input.
+// Every target starts with the console log off (the loaders log each bad input) and runs its
+// inputs inside one headless engine, whose services the loaders read and write as in the game.
+// The run is left to the end of the process.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetConsoleEnabled(false);
+    static auto* platform = new engine::HeadlessPlatform();
+    static auto* run = new engine::Engine(*platform);
+    (void)run;
     return 0;
 }

@@ -6,7 +6,6 @@
 #include "engine/gamedata/GameDataStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    engine::GameDataStore::ResetForTests();
     if (!engine::GameDataStore::OpenFromText(fuzz_support::Text(data, size), "gde_data")) return 0;
     const game::GDESettingsData settings("setting_normal");
     (void)settings.SaveToDict();

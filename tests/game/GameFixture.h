@@ -24,6 +24,7 @@
 #include "game/GameManager.h"
 #include "game/Machine.h"
 #include "scenes/GameScenes.h"
+#include "support/FakeWallClock.h"
 
 namespace testing_support {
 
@@ -32,18 +33,14 @@ namespace testing_support {
 class GameTest : public EngineTest {
 protected:
     GameTest() {
-        engine::GameDataStore::ResetForTests();
-        engine::sdk::GamesService::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         engine::Random::Seed(1234);
         game::GameScenes::RegisterAll();
     }
     ~GameTest() override {
         engine::Time::SetTimeScale(1.0f);
+        // The run ends before the save folder goes: the services' threads may still write there.
         engineInstance.reset();
-        engine::sdk::GamesService::WaitIdle();
-        engine::sdk::GamesService::ResetForTests();
-        engine::GameDataStore::ResetForTests();
     }
 
     // Runs the start-up into the lobby of the play scene.
@@ -130,7 +127,7 @@ protected:
     std::vector<std::string> SoundsPlayed() { return engine::AudioPackage::PlayedSounds(); }
 
     TempFolder folder;
-    engine::FakeWallClock clock;
+    testing_support::FakeWallClock clock;
 };
 
 } // namespace testing_support

@@ -672,12 +672,11 @@ protected:
         return outcome;
     }
 
+    // A second run over a save folder of its own: a fresh engine with the scenes registered.
     void Restart() {
-        engineInstance.reset();
-        engine::GameDataStore::ResetForTests();
-        engine::AudioPackage::ResetForTests();
+        RestartEngine();
         engine::Application::SetPersistentDataPath(secondFolder.Path());
-        engineInstance = std::make_unique<engine::Engine>(*platform);
+        game::GameScenes::RegisterAll();
     }
 
     testing_support::TempFolder secondFolder;

@@ -19,8 +19,7 @@ using game::AdxManager;
 
 class AdxManagerThreads : public testing_support::EngineTest {
 protected:
-    AdxManagerThreads() { game::ServiceSettings::OverrideForTests({"app.id", "unit.id", "board"}); }
-    ~AdxManagerThreads() override { game::ServiceSettings::ResetForTests(); }
+    AdxManagerThreads() { game::ServiceSettings::Set({"app.id", "unit.id", "board"}); }
 
     static void Script(bool failToShow = false, engine::sdk::AdOutcome outcome = {false, true}, int loadError = 0) {
         AdsScript script;
@@ -142,15 +141,17 @@ TEST_F(AdxManagerThreads, AFailedShowGivesNoResultButIsMadeKnownOnTheMainThread)
 
 TEST_F(AdxManagerThreads, EmptyIdentifiersSwitchTheirStepsOff) {
     Script();
-    game::ServiceSettings::OverrideForTests({"", "unit.id", "board"});
+    game::ServiceSettings::Set({"", "unit.id", "board"});
     AdxManager& noApp = Ready();
     EXPECT_FALSE(AdsSdk::IsInitialized());
     EXPECT_FALSE(noApp.rewardedAd) << "no load at start-up without the SDK";
 
     engine::Destroy(noApp.GetGameObject());
     Tick();
-    AdsSdk::ResetForTests();
-    game::ServiceSettings::OverrideForTests({"app.id", "", "board"});
+    // A run of its own for the second build, with an SDK that was never initialised.
+    RestartEngine();
+    Script();
+    game::ServiceSettings::Set({"app.id", "", "board"});
     AdxManager& noUnit = Ready();
     EXPECT_TRUE(AdsSdk::IsInitialized());
     EXPECT_FALSE(noUnit.rewardedAd);

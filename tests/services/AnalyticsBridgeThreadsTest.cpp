@@ -13,6 +13,7 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/system/Application.h"
 #include "scenes/GameScenes.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -22,11 +23,9 @@ using game::CoreManager;
 class AnalyticsBridgeThreads : public testing_support::EngineTest {
 protected:
     AnalyticsBridgeThreads() {
-        engine::GameDataStore::ResetForTests();
         engine::Application::SetPersistentDataPath(folder.Path());
         game::GameScenes::RegisterAll();
     }
-    ~AnalyticsBridgeThreads() override { engine::GameDataStore::ResetForTests(); }
 
     // Runs the start-up until its analytics check has been asked and answered.
     CoreManager& StartUp() {
@@ -44,7 +43,7 @@ protected:
     }
 
     testing_support::TempFolder folder;
-    engine::LogCapture logs;
+    testing_support::LogCapture logs;
 };
 
 TEST_F(AnalyticsBridgeThreads, EventsBeforeReadyAreDroppedAndAppStartIsTheFirstOfTheRun) {

@@ -11,6 +11,7 @@
 #include "engine/system/Application.h"
 #include "services/GameCenterManager.h"
 #include "services/ServiceSettings.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -26,11 +27,10 @@ class GameCenterManagerThreads : public testing_support::EngineTest {
 protected:
     GameCenterManagerThreads() {
         engine::Application::SetPersistentDataPath(folder.Path());
-        game::ServiceSettings::OverrideForTests({"app", "unit", "best_height"});
+        game::ServiceSettings::Set({"app", "unit", "best_height"});
         GamesService::SetPresenter(&board);
         games = &engine::CreateGameObject("Games").AddComponent<GameCenterManager>();
     }
-    ~GameCenterManagerThreads() override { game::ServiceSettings::ResetForTests(); }
 
     void SignInAndSettle() {
         games->LoginGameCenter();
@@ -39,7 +39,7 @@ protected:
     }
 
     testing_support::TempFolder folder;
-    engine::LogCapture logs;
+    testing_support::LogCapture logs;
     Board board;
     GameCenterManager* games = nullptr;
 };
@@ -75,7 +75,7 @@ TEST_F(GameCenterManagerThreads, ScoresAreReportedSignedInOrNotAndLogged) {
         if (e.IsLocalPlayer) found = e.Score == 12;
     EXPECT_TRUE(found);
 
-    game::ServiceSettings::OverrideForTests({"app", "unit", ""});
+    game::ServiceSettings::Set({"app", "unit", ""});
     games->RecordRanking(20);
     Tick();
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "RecordRanking False"));

@@ -21,10 +21,8 @@ namespace testing_support {
 class UiTest : public EngineTest {
 protected:
     UiTest() {
-        engine::SortingLayer::ResetForTests();
         recording = &platform->UseRecordingPainter();
     }
-    ~UiTest() override { engine::SortingLayer::ResetForTests(); }
 
     void SetScreen(int width, int height) {
         platform->SetScreen(engine::ScreenInfo{width, height, 160.0f,

@@ -7,7 +7,9 @@
 
 #include "core/CommonLib.h"
 #include "core/GameProgressData.h"
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/system/Application.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetConsoleEnabled(false);
+    // The game's save path reads the data folder from the run's application services.
+    engine::HeadlessPlatform platform;
+    engine::Engine run(platform);
     engine::Application::SetPersistentDataPath(argv[1]);
     const std::string path = game::CommonLib::SavePath("save.json");
 

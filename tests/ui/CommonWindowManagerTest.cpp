@@ -12,6 +12,7 @@
 #include "ui/GuiCommonIndicator.h"
 #include "ui/GuiManager.h"
 #include "ui/WindowPopupCommon.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ TEST_F(Popups, AnActionRunsWhileItsPopupIsCurrentAndThePopupsItAddsQueueBehindTh
 
 TEST_F(Popups, APopupWithoutItsTemplateIsLoggedAndSkippedAndTheQueueGoesOn) {
     manager->SetPrefabWindowPopupCommon(nullptr);
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     manager->AddPopupOk("lost 1", "", nullptr);
     manager->AddPopupOk("lost 2", "", nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);

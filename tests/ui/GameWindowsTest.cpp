@@ -41,9 +41,7 @@ using Strings = std::vector<std::string>;
 class GameWindows : public testing_support::GameTest {
 protected:
     GameWindows() {
-        engine::sdk::Analytics::ResetForTests();
         engine::sdk::Analytics::SetCheckDuration(0.0f);
-        engine::sdk::AdsSdk::ResetForTests();
         engine::sdk::AdsScript script;
         script.FillDelaySeconds = 0.0f;
         engine::sdk::AdsSdk::SetScript(script);

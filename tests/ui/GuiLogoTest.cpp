@@ -41,10 +41,7 @@ protected:
     }
 
     // A fresh engine: frames count from 0 again.
-    void Restart() {
-        engineInstance.reset();
-        engineInstance = std::make_unique<engine::Engine>(*platform);
-    }
+    void Restart() { RestartEngine(); }
 
     std::vector<int64_t> builtFrames;
 };

@@ -55,7 +55,6 @@ class WindowManagerTest : public testing_support::EngineTest {
 protected:
     WindowManagerTest() {
         Calls().clear();
-        engine::Resources::ClearTemplatesForTests();
         auto& root = engine::CreateGameObject("Windows");
         manager = &root.AddComponent<game::CommonWindowManager>();
         auto& canvasObject = engine::CreateUIObject("Canvas", &root);
@@ -64,7 +63,6 @@ protected:
         manager->SetCanvas(canvas);
         manager->SetWindowCanvasWorld(&engine::EnsureRectTransform(world));
     }
-    ~WindowManagerTest() override { engine::Resources::ClearTemplatesForTests(); }
 
     // A template named `name` whose window records its calls.
     const engine::ObjectTemplate* RecordingTemplate(const std::string& name) {

@@ -74,13 +74,7 @@ protected:
         return testing_support::TestWindowSettings();
     }
 
-    GameWindow() {
-        engine::GameDataStore::ResetForTests();
-        engine::Application::SetPersistentDataPath(folder.Path());
-        game::GameScenes::RegisterAll();
-    }
     ~GameWindow() override {
-        engine::GameDataStore::ResetForTests();
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_DISKAUDIOFILE");
     }
@@ -132,6 +126,8 @@ protected:
 
     void StartEngine() {
         engine = std::make_unique<engine::Engine>(platform);
+        engine::Application::SetPersistentDataPath(folder.Path());
+        game::GameScenes::RegisterAll();
         game::GameSounds::Load();
         // One pass for the whole run writes the frame asked for, after everything is drawn.
         engine->AddRenderPass([this](engine::Painter&) {

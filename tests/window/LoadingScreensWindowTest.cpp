@@ -38,22 +38,17 @@ class LoadingScreensWindow : public ::testing::Test {
 protected:
     static engine::SdlWindowSettings Settings() { return testing_support::TestWindowSettings(); }
 
-    LoadingScreensWindow() {
-        engine::Application::ResetForTests();
-        engine::Localization::ResetForTests();
-        engine::GameDataStore::ResetForTests();
+    LoadingScreensWindow() { std::filesystem::create_directories("window_frames"); }
+
+    // The run, before the game starts in it: a test may change the application's settings then.
+    void MakeEngine() {
+        engine = std::make_unique<engine::Engine>(platform);
         engine::Application::SetPersistentDataPath(saves.Path());
-        std::filesystem::create_directories("window_frames");
-    }
-    ~LoadingScreensWindow() override {
-        engine::GameDataStore::ResetForTests();
-        engine::Localization::ResetForTests();
-        engine::Application::ResetForTests();
     }
 
     void Start() {
         ASSERT_TRUE(platform.IsReady());
-        engine = std::make_unique<engine::Engine>(platform);
+        if (!engine) MakeEngine();
         engine->AddRenderPass([this](engine::Painter& painter) {
             if (saveAs.empty()) return;
             width = painter.Width();
@@ -172,6 +167,7 @@ TEST_F(LoadingScreensWindow, StoppedStartUpShowsItsReasonInKorean) {
     std::filesystem::copy_file(std::string(CRITTER_ASSETS_DIR) + "/i18n/terms.json", assets.Path() + "/i18n/terms.json");
     // The pictures are there, as in any install; only the game data is missing.
     std::filesystem::create_directory_symlink(std::string(CRITTER_ASSETS_DIR) + "/art", assets.Path() + "/art");
+    MakeEngine();
     engine::Application::SetDataPath(assets.Path());
     engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
     Start();

@@ -50,10 +50,10 @@ protected:
 TEST_F(SystemScreenWindow, TheAdAndTheLeaderboardDrawAsFinishedScreens) {
     ASSERT_TRUE(platform.IsReady());
     for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::Korean}) {
-        engine::Application::SetSystemLanguage(language);
         const std::string suffix = language == engine::SystemLanguage::Korean ? "-ko" : "-en";
         {
             engine::Engine engine(platform);
+            engine::Application::SetSystemLanguage(language);
             engine::sdk::AdScreen::Open([](engine::sdk::AdOutcome) {});
             const Frame frame = Capture(engine, "window-ad-screen" + suffix + ".png");
             ASSERT_FALSE(frame.Pixels.empty());
@@ -62,6 +62,7 @@ TEST_F(SystemScreenWindow, TheAdAndTheLeaderboardDrawAsFinishedScreens) {
         }
         {
             engine::Engine engine(platform);
+            engine::Application::SetSystemLanguage(language);
             engine::sdk::LeaderboardScreen::Open({{"Mochi", 84, false}, {"Hana", 62, false}, {"You", 40, true},
                                                   {"Leo", 36, false}, {"Sora", 20, false}});
             const Frame frame = Capture(engine, "window-leaderboard-screen" + suffix + ".png");

@@ -46,16 +46,14 @@ protected:
     TestPageWindow() : platform(Settings()) {
         // The developer switch on, as developers run the game; the player's road has it off.
         setenv(game::TestPageScene::DEV_TOOLS_VARIABLE, "1", 1);
-        engine::GameDataStore::ResetForTests();
-        engine::Application::SetPersistentDataPath(folder.Path());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
         frames = std::filesystem::path("ui-frames") / "test-page";
         std::filesystem::create_directories(frames);
     }
     ~TestPageWindow() override {
         unsetenv(game::TestPageScene::DEV_TOOLS_VARIABLE);
-        engine::Time::SetTimeScale(1.0f);
-        engine::GameDataStore::ResetForTests();
+        if (engine) engine::Time::SetTimeScale(1.0f);
+        // The run ends before its platform goes: the platform lets go of the run's services.
+        engine.reset();
     }
 
     static engine::SdlWindowSettings Settings() { return testing_support::TestWindowSettings(720, 1280); }
@@ -77,6 +75,8 @@ protected:
 TEST_F(TestPageWindow, OpensFromTheTestPanelShowsBothPagesAndClosesWithBack) {
     ASSERT_TRUE(platform.IsReady());
     engine = std::make_unique<engine::Engine>(platform);
+    engine::Application::SetPersistentDataPath(folder.Path());
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::Korean);
     engine->AddRenderPass([this](engine::Painter& painter) {
         width = painter.Width();
         height = painter.Height();

@@ -65,20 +65,16 @@ protected:
     UiRoad() : platform(Settings()) {
         // The player's road: the developer switch off, as in the release build.
         setenv(game::TestPageScene::DEV_TOOLS_VARIABLE, "0", 1);
-        engine::GameDataStore::ResetForTests();
-        engine::Application::SetPersistentDataPath(folder.Path());
-        engine::Application::SetSystemLanguage(GetParam().Language);
         frames = std::filesystem::path("ui-frames") / GetParam().Name;
         // Frames of an earlier run go, so that each one here is of this run.
         std::filesystem::remove_all(frames);
         std::filesystem::create_directories(frames);
     }
     ~UiRoad() override {
-        engine::sdk::GamesService::SetPresenter(nullptr);
-        engine::sdk::AdsSdk::SetPresenter(nullptr);
         unsetenv(game::TestPageScene::DEV_TOOLS_VARIABLE);
-        engine::Time::SetTimeScale(1.0f);
-        engine::GameDataStore::ResetForTests();
+        if (engine) engine::Time::SetTimeScale(1.0f);
+        // The run ends before its platform goes, and the screens it installed go with it.
+        engine.reset();
     }
 
     static engine::SdlWindowSettings Settings() {
@@ -101,6 +97,8 @@ protected:
 TEST_P(UiRoad, LobbyGameResultLobbyWithRealClicks) {
     ASSERT_TRUE(platform.IsReady());
     engine = std::make_unique<engine::Engine>(platform);
+    engine::Application::SetPersistentDataPath(folder.Path());
+    engine::Application::SetSystemLanguage(GetParam().Language);
     engine->AddRenderPass([this](engine::Painter&) {
         if (pendingShot.empty()) return;
         platform.SaveFrame(pendingShot);
@@ -221,17 +219,15 @@ class ResizedWindow : public ::testing::Test, protected testing_support::WindowG
 protected:
     ResizedWindow() : platform(testing_support::TestWindowSettings(720, 1280)) {
         setenv(game::TestPageScene::DEV_TOOLS_VARIABLE, "0", 1);
-        engine::GameDataStore::ResetForTests();
-        engine::Application::SetPersistentDataPath(folder.Path());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
         frames = std::filesystem::path("ui-frames") / "resized-480x1000";
         std::filesystem::remove_all(frames);
         std::filesystem::create_directories(frames);
     }
     ~ResizedWindow() override {
         unsetenv(game::TestPageScene::DEV_TOOLS_VARIABLE);
-        engine::Time::SetTimeScale(1.0f);
-        engine::GameDataStore::ResetForTests();
+        if (engine) engine::Time::SetTimeScale(1.0f);
+        // The run ends before its platform goes: the platform lets go of the run's services.
+        engine.reset();
     }
 
     testing_support::TempFolder folder;
@@ -241,6 +237,8 @@ protected:
 TEST_F(ResizedWindow, TheNextGamePlaysInAColumnOfTheNewSize) {
     ASSERT_TRUE(platform.IsReady());
     engine = std::make_unique<engine::Engine>(platform);
+    engine::Application::SetPersistentDataPath(folder.Path());
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     engine->AddRenderPass([this](engine::Painter&) {
         if (pendingShot.empty()) return;
         platform.SaveFrame(pendingShot);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
@@ -34,15 +36,15 @@ struct TweenState {
 };
 
 namespace {
-bool& Initialized() {
-    static bool initialized = false;
-    return initialized;
-}
+// The tweening package of one run: whether the game initialised it, and the tweens it started.
+struct TweenPackage {
+    bool Initialized = false;
+    std::vector<std::weak_ptr<TweenState>> Running;
+};
 
-std::vector<std::weak_ptr<TweenState>>& Running() {
-    static std::vector<std::weak_ptr<TweenState>> running;
-    return running;
-}
+TweenPackage& Package() { return RunServices::Current().Get<TweenPackage>(); }
+bool& Initialized() { return Package().Initialized; }
+std::vector<std::weak_ptr<TweenState>>& Running() { return Package().Running; }
 
 void Finish(TweenState& s) {
     if (!s.Begun) {
@@ -153,11 +155,6 @@ bool TweenHandle::IsComplete() const { return _state && _state->Phase == TweenPh
 void Tween::Init() { Initialized() = true; }
 bool Tween::IsInitialized() { return Initialized(); }
 
-void Tween::ResetForTests() {
-    Initialized() = false;
-    Running().clear();
-}
-
 TweenHandle Tween::To(Component& owner, std::function<float()> getter, std::function<void(float)> setter,
                       float endValue, float duration) {
     return StartValue<float>(owner, std::move(getter), std::move(setter), endValue, duration);
@@ -244,5 +241,9 @@ int Tween::Kill(Component& owner, KillMode mode) {
     for (auto& s : found) TweenHandle(s).Kill(mode);
     return static_cast<int>(found.size());
 }
+
+namespace services {
+void MakeTweens(RunServices& services) { services.Make<TweenPackage>(); }
+} // namespace services
 
 } // namespace engine

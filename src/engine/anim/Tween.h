@@ -68,8 +68,6 @@ public:
     // Sets the package up with its default settings; safe to call more than once.
     static void Init();
     static bool IsInitialized();
-    // Back to before Init, with no tween running (between tests).
-    static void ResetForTests();
     // The curve of tweens that set none.
     static constexpr Ease DEFAULT_EASE = Ease::OutQuad;
 

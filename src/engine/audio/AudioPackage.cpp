@@ -1,5 +1,8 @@
 #include "engine/audio/AudioPackage.h"
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -19,10 +22,7 @@ struct AudioState {
     std::vector<std::string> played;
 };
 
-AudioState& State() {
-    static AudioState state;
-    return state;
-}
+AudioState& State() { return RunServices::Current().Get<AudioState>(); }
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -147,12 +147,10 @@ void AudioPackage::SetBackend(AudioBackend* backend) {
 
 AudioBackend* AudioPackage::Backend() { return State().backend; }
 
-void AudioPackage::ResetForTests() {
-    AudioBackend* backend = State().backend;
-    State() = AudioState{};
-    State().backend = backend;
-}
-
 const std::vector<std::string>& AudioPackage::PlayedSounds() { return State().played; }
+
+namespace services {
+void MakeAudio(RunServices& services) { services.Make<AudioState>(); }
+} // namespace services
 
 } // namespace engine

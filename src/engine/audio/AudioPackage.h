@@ -68,7 +68,6 @@ public:
 
     static void SetBackend(AudioBackend* backend);
     static AudioBackend* Backend();
-    static void ResetForTests();
 
     // Sound groups asked for so far, in order, whether or not they were heard (tests): at least
     // the latest PLAYED_SOUNDS_KEPT of them.

@@ -4,6 +4,8 @@
 #include <optional>
 #include <set>
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/system/Application.h"
 #include "engine/gamedata/GameDataConvert.h"
 #include "engine/io/Files.h"
@@ -39,10 +41,7 @@ struct StoreState {
     std::map<std::string, KeySet, std::less<>> KeySets;
 };
 
-StoreState& State() {
-    static StoreState state;
-    return state;
-}
+StoreState& State() { return RunServices::Current().Get<StoreState>(); }
 
 void ClearState() { State() = StoreState{}; }
 
@@ -142,8 +141,6 @@ bool GameDataStore::OpenFromText(std::string_view text, std::string_view sourceN
         return false;
     }
 }
-
-void GameDataStore::ResetForTests() { ClearState(); }
 
 bool GameDataStore::TryGetMasterItem(std::string_view itemKey, const GameDataJson*& fieldMap) {
     const auto& master = State().Master;
@@ -253,5 +250,9 @@ std::vector<std::string> GameDataStore::SchemaKeys(std::string_view schema) {
     const auto found = keySets.find(schema);
     return found == keySets.end() ? std::vector<std::string>{} : found->second.Order;
 }
+
+namespace services {
+void MakeGameData(RunServices& services) { services.Make<StoreState>(); }
+} // namespace services
 
 } // namespace engine

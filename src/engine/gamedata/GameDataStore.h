@@ -42,8 +42,6 @@ public:
     // Opens a resource from its text; sourceName only labels the log lines.
     static bool OpenFromText(std::string_view text, std::string_view sourceName = "text");
 
-    // Forgets everything, as if no resource had ever been opened (tests).
-    static void ResetForTests();
 
     // Whether the master items hold the key. fieldMap is set to the item's field map, or to
     // null when the item's value is no JSON object; it stays untouched when the key is absent.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/UiEvent.h"
 #include "engine/input/Input.h"
@@ -15,10 +17,11 @@ namespace engine {
 
 namespace {
 
-Ref<EventSystem>& CurrentRef() {
-    static Ref<EventSystem> current;
-    return current;
-}
+struct CurrentEventSystem {
+    Ref<EventSystem> Current;
+};
+
+Ref<EventSystem>& CurrentRef() { return RunServices::Current().Get<CurrentEventSystem>().Current; }
 
 // The nearest object at or above `from` with an enabled component taking events of type H.
 template <typename H>
@@ -51,8 +54,6 @@ EventSystem* EventSystem::Current() {
     CurrentRef() = MakeRef(FindObjectOfType<EventSystem>());
     return CurrentRef().Get();
 }
-
-void EventSystem::ResetForTests() { CurrentRef() = nullptr; }
 
 void EventSystem::OnEnable() {
     if (!CurrentRef()) CurrentRef() = MakeRef(*this);
@@ -223,5 +224,9 @@ void EventSystem::Process() {
 void EventSystem::Dispatch() {
     if (EventSystem* current = Current()) current->Process();
 }
+
+namespace services {
+void MakeEventSystemSlot(RunServices& services) { services.Make<CurrentEventSystem>(); }
+} // namespace services
 
 } // namespace engine

@@ -23,8 +23,6 @@ class Graphic;
 class EventSystem : public Component {
 public:
     static EventSystem* Current();
-    // Forgets the current one (between tests).
-    static void ResetForTests();
 
     int PixelDragThreshold = 10;
 

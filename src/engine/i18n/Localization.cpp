@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/io/AssetFiles.h"
 #include "engine/log/Log.h"
 #include "engine/system/Application.h"
@@ -23,10 +25,7 @@ struct LocalizationState {
     std::set<std::string, std::less<>> reportedMissing;
 };
 
-LocalizationState& State() {
-    static LocalizationState state;
-    return state;
-}
+LocalizationState& State() { return RunServices::Current().Get<LocalizationState>(); }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;
@@ -112,6 +111,8 @@ bool Localization::HasTerm(std::string_view term) { return State().terms.find(te
 
 size_t Localization::TermCount() { return State().terms.size(); }
 
-void Localization::ResetForTests() { State() = LocalizationState{}; }
+namespace services {
+void MakeLocalization(RunServices& services) { services.Make<LocalizationState>(); }
+} // namespace services
 
 } // namespace engine

@@ -41,7 +41,6 @@ public:
     static bool HasTerm(std::string_view term);
     static size_t TermCount();
 
-    static void ResetForTests();
 };
 
 } // namespace engine

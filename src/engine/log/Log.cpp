@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -10,14 +12,14 @@ namespace engine {
 
 namespace {
 
-std::mutex& CapturesMutex() {
+std::mutex& SinksMutex() {
     static std::mutex m;
     return m;
 }
 
-std::vector<LogCapture*>& Captures() {
-    static std::vector<LogCapture*> captures;
-    return captures;
+std::vector<LogSink*>& Sinks() {
+    static std::vector<LogSink*> sinks;
+    return sinks;
 }
 
 std::atomic<bool>& ConsoleEnabled() {
@@ -50,49 +52,21 @@ void Log::Write(LogLevel level, std::string_view message) {
         case LogLevel::Error: Logger().error("{}", message); break;
         }
     }
-    std::lock_guard lock(CapturesMutex());
-    for (LogCapture* capture : Captures()) capture->Add(level, message);
+    std::lock_guard lock(SinksMutex());
+    for (LogSink* sink : Sinks()) sink->Write(level, message);
 }
 
 void Log::SetConsoleEnabled(bool enabled) { ConsoleEnabled().store(enabled); }
 
-LogCapture::LogCapture() {
-    std::lock_guard lock(CapturesMutex());
-    Captures().push_back(this);
+void Log::AddSink(LogSink& sink) {
+    std::lock_guard lock(SinksMutex());
+    Sinks().push_back(&sink);
 }
 
-LogCapture::~LogCapture() {
-    std::lock_guard lock(CapturesMutex());
-    auto& list = Captures();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-}
-
-void LogCapture::Add(LogLevel level, std::string_view message) {
-    std::lock_guard lock(_mutex);
-    _entries.push_back({level, std::string(message)});
-}
-
-std::vector<LogEntry> LogCapture::Entries() const {
-    std::lock_guard lock(_mutex);
-    return _entries;
-}
-
-bool LogCapture::Contains(LogLevel level, std::string_view prefix) const {
-    std::lock_guard lock(_mutex);
-    return std::any_of(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
-        return e.Level == level && std::string_view(e.Message).substr(0, prefix.size()) == prefix;
-    });
-}
-
-size_t LogCapture::Count(LogLevel level) const {
-    std::lock_guard lock(_mutex);
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
-                                              [&](const LogEntry& e) { return e.Level == level; }));
-}
-
-void LogCapture::Clear() {
-    std::lock_guard lock(_mutex);
-    _entries.clear();
+void Log::RemoveSink(LogSink& sink) {
+    std::lock_guard lock(SinksMutex());
+    auto& list = Sinks();
+    list.erase(std::remove(list.begin(), list.end(), &sink), list.end());
 }
 
 } // namespace engine

@@ -34,13 +34,4 @@ void Random::Seed(uint32_t seed) { Generator().seed(seed); }
 
 void Random::SetIntSource(IntSource source) { Source() = std::move(source); }
 
-ScopedRandomInts::ScopedRandomInts(Random::IntSource source) {
-    Random::SetIntSource([this, source = std::move(source)](int lo, int hi) {
-        ++_draws;
-        return source(lo, hi);
-    });
-}
-
-ScopedRandomInts::~ScopedRandomInts() { Random::SetIntSource(nullptr); }
-
 } // namespace engine

@@ -22,17 +22,4 @@ public:
     static std::mt19937& Generator();
 };
 
-// Scripts the int draws for one scope and counts them.
-class ScopedRandomInts {
-public:
-    explicit ScopedRandomInts(Random::IntSource source);
-    ~ScopedRandomInts();
-    ScopedRandomInts(const ScopedRandomInts&) = delete;
-    ScopedRandomInts& operator=(const ScopedRandomInts&) = delete;
-    int Draws() const { return _draws; }
-
-private:
-    int _draws = 0;
-};
-
 } // namespace engine

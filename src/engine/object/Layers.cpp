@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -20,10 +22,12 @@ LayerNames EngineNames() {
     return names;
 }
 
-LayerNames& Names() {
-    static LayerNames names = EngineNames();
-    return names;
-}
+// The names of one run: the engine's, then the game's user layers.
+struct LayerTable {
+    LayerNames Names = EngineNames();
+};
+
+LayerNames& Names() { return RunServices::Current().Get<LayerTable>().Names; }
 
 } // namespace
 
@@ -54,6 +58,8 @@ bool Layers::SetUserLayerName(int layer, std::string name) {
     return true;
 }
 
-void Layers::ResetForTests() { Names() = EngineNames(); }
+namespace services {
+void MakeLayers(RunServices& services) { services.Make<LayerTable>(); }
+} // namespace services
 
 } // namespace engine

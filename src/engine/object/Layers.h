@@ -28,8 +28,6 @@ public:
     // outside 8..31 or a name another layer already has, so that names stay unambiguous.
     static bool SetUserLayerName(int layer, std::string name);
 
-    // Back to the engine's names only.
-    static void ResetForTests();
 };
 
 } // namespace engine

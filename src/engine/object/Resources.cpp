@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/io/AssetFiles.h"
 #include "engine/system/Application.h"
 #include "engine/object/GameObject.h"
@@ -12,10 +14,11 @@
 namespace engine {
 
 namespace {
-std::map<std::string, ObjectTemplate>& Templates() {
-    static std::map<std::string, ObjectTemplate> templates;
-    return templates;
-}
+struct TemplateTable {
+    std::map<std::string, ObjectTemplate> Templates;
+};
+
+std::map<std::string, ObjectTemplate>& Templates() { return RunServices::Current().Get<TemplateTable>().Templates; }
 } // namespace
 
 void Resources::RegisterTemplate(const std::string& path, std::function<void(GameObject& root)> build) {
@@ -49,6 +52,8 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
     return AssetFiles::Read(path).Text;
 }
 
-void Resources::ClearTemplatesForTests() { Templates().clear(); }
+namespace services {
+void MakeObjectTemplates(RunServices& services) { services.Make<TemplateTable>(); }
+} // namespace services
 
 } // namespace engine

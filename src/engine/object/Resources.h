@@ -30,7 +30,6 @@ public:
     // an extension. None when it cannot be read.
     static std::optional<std::string> LoadText(const std::string& name);
 
-    static void ClearTemplatesForTests();
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -14,17 +16,17 @@ namespace engine {
 namespace {
 constexpr float kHeldProgress = 0.9f;
 
-std::map<std::string, SceneBuilder>& Builders() {
-    static std::map<std::string, SceneBuilder> builders;
-    return builders;
-}
-
 constexpr int kDefaultLoadFrames = 4;
 
-int& LoadFramesSetting() {
-    static int frames = kDefaultLoadFrames;
-    return frames;
-}
+// The scenes the game can load, by name, and how long a load takes.
+struct SceneCatalogue {
+    std::map<std::string, SceneBuilder> Builders;
+    int LoadFrames = kDefaultLoadFrames;
+};
+
+SceneCatalogue& Catalogue() { return RunServices::Current().Get<SceneCatalogue>(); }
+std::map<std::string, SceneBuilder>& Builders() { return Catalogue().Builders; }
+int& LoadFramesSetting() { return Catalogue().LoadFrames; }
 } // namespace
 
 SceneSystem::SceneSystem(ObjectRegistry& registry) : _registry(registry), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
@@ -226,9 +228,8 @@ bool SceneManager::IsLoaded(const std::string& name) { return Engine::Current()-
 void SceneManager::SetLoadFrames(int frames) { LoadFramesSetting() = frames; }
 int SceneManager::LoadFrames() { return LoadFramesSetting(); }
 
-void SceneManager::ResetForTests() {
-    Builders().clear();
-    LoadFramesSetting() = kDefaultLoadFrames;
-}
+namespace services {
+void MakeSceneCatalogue(RunServices& services) { services.Make<SceneCatalogue>(); }
+} // namespace services
 
 } // namespace engine

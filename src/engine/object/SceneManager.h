@@ -112,8 +112,6 @@ public:
     static void SetLoadFrames(int frames);
     static int LoadFrames();
 
-    // No builders and the default load frames (between tests).
-    static void ResetForTests();
 };
 
 } // namespace engine

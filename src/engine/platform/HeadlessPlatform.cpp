@@ -2,9 +2,13 @@
 
 namespace engine {
 
-HeadlessPlatform::HeadlessPlatform(float frameTime) : _frameTime(frameTime) { Application::SetBackend(this); }
+HeadlessPlatform::HeadlessPlatform(float frameTime) : _frameTime(frameTime) {}
 
-HeadlessPlatform::~HeadlessPlatform() { Application::SetBackend(nullptr); }
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+void HeadlessPlatform::ConnectServices() { Application::SetBackend(this); }
+
+void HeadlessPlatform::DisconnectServices() { Application::SetBackend(nullptr); }
 
 void HeadlessPlatform::PollEvents(std::vector<InputEvent>& events) {
     events.insert(events.end(), _queued.begin(), _queued.end());

@@ -24,6 +24,8 @@ public:
     // Nothing, unless a test asked for the recording painter.
     Painter* GetPainter() override;
     void Present() override {}
+    void ConnectServices() override;
+    void DisconnectServices() override;
 
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
     void ApplySleepTimeout(SleepTimeout timeout) override { SleepTimeouts.push_back(timeout); }

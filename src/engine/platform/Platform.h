@@ -24,6 +24,12 @@ public:
     // None when nothing is drawn.
     virtual Painter* GetPainter() = 0;
     virtual void Present() = 0;
+
+    // The engine's services exist from its start to its end: the platform plugs its backends
+    // (application, sound) and what it knows of the device into them once they are made, and
+    // takes the backends out before they are freed.
+    virtual void ConnectServices() {}
+    virtual void DisconnectServices() {}
 };
 
 } // namespace engine

@@ -115,13 +115,22 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
         pref = path;
         SDL_free(path);
     }
-    Application::SetPersistentDataPath(
-        DataFolder::Choose(pref, pref ? std::string() : SDL_GetError(), settings.Organisation, settings.AppName));
+    _persistentDataPath =
+        DataFolder::Choose(pref, pref ? std::string() : SDL_GetError(), settings.Organisation, settings.AppName);
     // The game's files are found from the program's own folder, wherever it was installed or moved.
     if (char* base = SDL_GetBasePath()) {
-        Application::SetDataPath(AssetsFolderBeside(base));
+        _dataPath = AssetsFolderBeside(base);
         SDL_free(base);
     }
+    // Sound fails soft: without a device the audio package stays silent and the game runs on.
+    _audio = std::make_unique<SdlAudioBackend>();
+    if (!_audio->IsReady()) _audio.reset();
+    _lastCounter = SDL_GetPerformanceCounter();
+}
+
+void SdlPlatform::ConnectServices() {
+    if (_persistentDataPath) Application::SetPersistentDataPath(*_persistentDataPath);
+    if (_dataPath) Application::SetDataPath(*_dataPath);
     Application::SetSystemLanguage(LanguageFromLocale(PreferredLocale()));
 #if defined(__ANDROID__)
     Application::SetPlatform(RuntimePlatform::Android);
@@ -129,17 +138,16 @@ SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VS
     Application::SetPlatform(RuntimePlatform::IPhonePlayer);
 #endif
     Application::SetBackend(this);
-    // Sound fails soft: without a device the audio package stays silent and the game runs on.
-    _audio = std::make_unique<SdlAudioBackend>();
-    if (_audio->IsReady()) AudioPackage::SetBackend(_audio.get());
-    else _audio.reset();
-    _lastCounter = SDL_GetPerformanceCounter();
+    if (_audio) AudioPackage::SetBackend(_audio.get());
+}
+
+void SdlPlatform::DisconnectServices() {
+    if (_audio) AudioPackage::SetBackend(nullptr);
+    Application::SetBackend(nullptr);
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (_audio) AudioPackage::SetBackend(nullptr);
     _audio.reset();
-    Application::SetBackend(nullptr);
     _painter.reset();
     if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
     if (_window) SDL_DestroyWindow(_window);

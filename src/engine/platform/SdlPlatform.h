@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,8 @@ public:
     void OpenUrl(const std::string& url) override;
     void ApplySleepTimeout(SleepTimeout timeout) override;
     void Quit() override {}
+    void ConnectServices() override;
+    void DisconnectServices() override;
 
 private:
     glm::vec2 ToScreen(int x, int y) const;
@@ -96,6 +99,10 @@ private:
     mutable bool _screenKnown = false;
     // Installed into the audio package when a device opened; without one the game is silent.
     std::unique_ptr<SdlAudioBackend> _audio;
+    // The data folder chosen and the assets found beside the program, handed to the application
+    // services when they are made; none when the window could not be set up.
+    std::optional<std::string> _persistentDataPath;
+    std::optional<std::string> _dataPath;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -12,10 +14,7 @@ struct LayerState {
     std::vector<std::string> Names{SortingLayer::DEFAULT};
     std::set<std::string, std::less<>> Warned;
 };
-LayerState& State() {
-    static LayerState state;
-    return state;
-}
+LayerState& State() { return RunServices::Current().Get<LayerState>(); }
 } // namespace
 
 void SortingLayer::Define(std::vector<std::string> names) {
@@ -34,6 +33,8 @@ int SortingLayer::ValueOf(std::string_view name) {
 
 const std::vector<std::string>& SortingLayer::Names() { return State().Names; }
 
-void SortingLayer::ResetForTests() { State() = LayerState{}; }
+namespace services {
+void MakeSortingLayers(RunServices& services) { services.Make<LayerState>(); }
+} // namespace services
 
 } // namespace engine

@@ -20,7 +20,6 @@ public:
     // The layer's place from the bottom; "Default"'s place for an unknown name (logged once).
     static int ValueOf(std::string_view name);
     static const std::vector<std::string>& Names();
-    static void ResetForTests();
 };
 
 } // namespace engine

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/SdkThread.h"
@@ -20,20 +22,17 @@ namespace engine::sdk {
 
 namespace {
 
-SdkThread& ClientThread() {
-    static SdkThread thread("Analytics");
-    return thread;
-}
+struct ClientState {
+    std::atomic<float> CheckDuration{0.0f};
+    std::atomic<DependencyStatus> ScriptedStatus{DependencyStatus::Available};
+    // Last, so that it ends first: work still queued never meets a half-freed state.
+    SdkThread Client{"Analytics"};
+};
 
-std::atomic<float>& CheckDuration() {
-    static std::atomic<float> seconds{0.0f};
-    return seconds;
-}
-
-std::atomic<DependencyStatus>& ScriptedStatus() {
-    static std::atomic<DependencyStatus> status{DependencyStatus::Available};
-    return status;
-}
+ClientState& State() { return RunServices::Current().Get<ClientState>(); }
+SdkThread& ClientThread() { return State().Client; }
+std::atomic<float>& CheckDuration() { return State().CheckDuration; }
+std::atomic<DependencyStatus>& ScriptedStatus() { return State().ScriptedStatus; }
 
 void AppendLine(const std::string& path, const std::string& line) {
     if (path.empty()) return; // no data folder in this run: nothing is kept
@@ -69,12 +68,13 @@ const char* ToString(DependencyStatus status) {
 }
 
 void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onAnswer) {
-    ClientThread().Post([onAnswer = std::move(onAnswer)]() mutable {
-        const DependencyStatus status = ScriptedStatus().load();
+    ClientState& state = State();
+    state.Client.Post([&state, onAnswer = std::move(onAnswer)]() mutable {
+        const DependencyStatus status = state.ScriptedStatus.load();
         MainThreadQueue::Post([onAnswer = std::move(onAnswer), status] {
             if (onAnswer) onAnswer(status);
         });
-    }, CheckDuration());
+    }, state.CheckDuration);
 }
 
 void Analytics::LogEvent(const std::string& name) { LogEvent(name, {}); }
@@ -128,10 +128,8 @@ void Analytics::SetCheckDuration(float seconds) { CheckDuration() = seconds; }
 
 bool Analytics::WaitIdle() { return ClientThread().WaitIdle(); }
 
-void Analytics::ResetForTests() {
-    ClientThread().Stop();
-    ScriptedStatus() = DependencyStatus::Available;
-    CheckDuration() = 0.0f;
-}
-
 } // namespace engine::sdk
+
+namespace engine::services {
+void MakeAnalytics(RunServices& services) { services.Make<sdk::ClientState>(); }
+} // namespace engine::services

@@ -46,7 +46,6 @@ public:
     static void SetDependencyStatus(DependencyStatus status);
     static void SetCheckDuration(float seconds);
     static bool WaitIdle();
-    static void ResetForTests();
 };
 
 } // namespace engine::sdk

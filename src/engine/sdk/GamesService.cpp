@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonText.h"
 #include "engine/log/Log.h"
@@ -22,17 +24,12 @@ struct ServiceState {
     std::atomic<bool> SignInSucceeds{true};
     std::atomic<float> SignInDelay{0.4f};
     LeaderboardPresenter* Presenter = nullptr; // main thread only
+    // Last, so that it ends first: work still queued never meets a half-freed state.
+    SdkThread Client{"GamesService"};
 };
 
-ServiceState& State() {
-    static ServiceState state;
-    return state;
-}
-
-SdkThread& ClientThread() {
-    static SdkThread thread("GamesService");
-    return thread;
-}
+ServiceState& State() { return RunServices::Current().Get<ServiceState>(); }
+SdkThread& ClientThread() { return State().Client; }
 
 // Other players of the stand-in service, so the board reads like a real one on the first day.
 const std::vector<LeaderboardEntry>& Rivals() {
@@ -75,15 +72,16 @@ bool GamesService::IsActivated() { return State().Activated; }
 bool GamesService::IsSignedIn() { return State().SignedIn; }
 
 void GamesService::SignIn(std::function<void(bool)> completion) {
-    ClientThread().Post(
-        [completion = std::move(completion)]() mutable {
-            const bool ok = State().Activated && State().SignInSucceeds;
-            if (ok) State().SignedIn = true;
+    ServiceState& state = State();
+    state.Client.Post(
+        [&state, completion = std::move(completion)]() mutable {
+            const bool ok = state.Activated && state.SignInSucceeds;
+            if (ok) state.SignedIn = true;
             MainThreadQueue::Post([completion = std::move(completion), ok] {
                 if (completion) completion(ok);
             });
         },
-        State().SignInDelay);
+        state.SignInDelay);
 }
 
 void GamesService::ReportScore(int64_t score, const std::string& leaderboardId, std::function<void(bool)> completion) {
@@ -143,13 +141,8 @@ void GamesService::SetSignInOutcome(bool succeeds) { State().SignInSucceeds = su
 void GamesService::SetSignInDelay(float seconds) { State().SignInDelay = seconds; }
 bool GamesService::WaitIdle() { return ClientThread().WaitIdle(); }
 
-void GamesService::ResetForTests() {
-    ClientThread().Stop();
-    State().Activated = false;
-    State().SignedIn = false;
-    State().SignInSucceeds = true;
-    State().SignInDelay = 0.0f;
-    State().Presenter = nullptr;
-}
-
 } // namespace engine::sdk
+
+namespace engine::services {
+void MakeGamesService(RunServices& services) { services.Make<sdk::ServiceState>(); }
+} // namespace engine::services

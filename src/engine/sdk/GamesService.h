@@ -52,7 +52,6 @@ public:
     static void SetSignInOutcome(bool succeeds);
     static void SetSignInDelay(float seconds);
     static bool WaitIdle();
-    static void ResetForTests();
 };
 
 } // namespace engine::sdk

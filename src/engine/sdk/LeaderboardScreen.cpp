@@ -1,5 +1,6 @@
 #include "engine/sdk/LeaderboardScreen.h"
 
+#include "engine/RunServices.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/RectTransform.h"
@@ -79,11 +80,18 @@ void LeaderboardScreenPresenter::Present(const std::string&, const std::vector<L
     LeaderboardScreen::Open(entries);
 }
 
+namespace {
+// The screens of one run, which the outside services' stand-ins open.
+struct InstalledScreens {
+    AdScreenPresenter Ads;
+    LeaderboardScreenPresenter Board;
+};
+} // namespace
+
 void InstallSystemScreens() {
-    static AdScreenPresenter ads;
-    static LeaderboardScreenPresenter board;
-    AdsSdk::SetPresenter(&ads);
-    GamesService::SetPresenter(&board);
+    auto& screens = RunServices::Current().Get<InstalledScreens>();
+    AdsSdk::SetPresenter(&screens.Ads);
+    GamesService::SetPresenter(&screens.Board);
 }
 
 } // namespace engine::sdk

@@ -3,17 +3,14 @@
 #include <atomic>
 #include <mutex>
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/log/Log.h"
 #include "engine/sdk/SdkThread.h"
 
 namespace engine::sdk {
 
 namespace {
-
-SdkThread& NetworkThread() {
-    static SdkThread thread("RewardedAds");
-    return thread;
-}
 
 struct SdkState {
     std::mutex Mutex;
@@ -22,27 +19,31 @@ struct SdkState {
     std::atomic<bool> LogEnabled{true};
     std::atomic<int> LoadRequests{0};
     AdPresenter* Presenter = nullptr; // main thread only
+    // Last, so that it ends first: work still queued never meets a half-freed state.
+    SdkThread Network{"RewardedAds"};
 };
 
-SdkState& Sdk() {
-    static SdkState state;
-    return state;
-}
+SdkState& Sdk() { return RunServices::Current().Get<SdkState>(); }
+SdkThread& NetworkThread() { return Sdk().Network; }
 
-AdsScript CurrentScript() {
-    std::lock_guard lock(Sdk().Mutex);
-    return Sdk().Script;
+AdsScript ScriptOf(SdkState& sdk) {
+    std::lock_guard lock(sdk.Mutex);
+    return sdk.Script;
 }
+AdsScript CurrentScript() { return ScriptOf(Sdk()); }
 
-void SdkLog(const std::string& line) {
-    if (Sdk().LogEnabled) Log::Info("RewardedAds: " + line);
+void SdkLog(SdkState& sdk, const std::string& line) {
+    if (sdk.LogEnabled) Log::Info("RewardedAds: " + line);
 }
+void SdkLog(const std::string& line) { SdkLog(Sdk(), line); }
 
 } // namespace
 
 // Lives as long as the ad object or the SDK's queued work for it, whichever is longer.
 struct RewardedAd::State {
     RewardedAd* Owner = nullptr;
+    // The SDK of the run the ad was made in; the ad may end on the SDK's own thread.
+    SdkState* Sdk = nullptr;
     std::string AdUnitId;
     std::mutex CallMutex; // held while a handler runs on the SDK's thread
     std::atomic<bool> Destroyed{false};
@@ -88,19 +89,9 @@ int AdsSdk::LoadRequests() { return Sdk().LoadRequests; }
 
 bool AdsSdk::WaitIdle() { return NetworkThread().WaitIdle(); }
 
-void AdsSdk::ResetForTests() {
-    NetworkThread().Stop();
-    Sdk().Initialized = false;
-    Sdk().LogEnabled = true;
-    Sdk().Presenter = nullptr;
-    Sdk().LoadRequests = 0;
-    AdsScript quick;
-    quick.FillDelaySeconds = 0.0f;
-    SetScript(quick);
-}
-
 RewardedAd::RewardedAd(std::string adUnitId) : _state(std::make_shared<State>()) {
     _state->Owner = this;
+    _state->Sdk = &Sdk();
     _state->AdUnitId = std::move(adUnitId);
 }
 
@@ -110,10 +101,10 @@ const std::string& RewardedAd::AdUnitId() const { return _state->AdUnitId; }
 
 void RewardedAd::Load() {
     if (_state->Destroyed || _state->Loaded || _state->Loading.exchange(true)) return;
-    ++Sdk().LoadRequests;
-    const AdsScript script = CurrentScript();
-    SdkLog("loading " + _state->AdUnitId);
-    NetworkThread().Post(
+    ++_state->Sdk->LoadRequests;
+    const AdsScript script = ScriptOf(*_state->Sdk);
+    SdkLog(*_state->Sdk, "loading " + _state->AdUnitId);
+    _state->Sdk->Network.Post(
         [state = _state, code = script.LoadErrorCode] {
             state->Loading = false;
             if (code == 0) {
@@ -130,23 +121,23 @@ bool RewardedAd::IsLoaded() const { return !_state->Destroyed && _state->Loaded;
 
 void RewardedAd::Show() {
     auto state = _state;
-    const AdsScript script = CurrentScript();
+    const AdsScript script = ScriptOf(*state->Sdk);
     if (state->Destroyed || !state->Loaded || script.FailToShow) {
         state->Loaded = false;
-        NetworkThread().Post([state] { state->Raise(&RewardedAd::OnAdFailedToShow); });
+        state->Sdk->Network.Post([state] { state->Raise(&RewardedAd::OnAdFailedToShow); });
         return;
     }
     // An ad is shown once; the next one has to be loaded anew.
     state->Loaded = false;
-    NetworkThread().Post([state] { state->Raise(&RewardedAd::OnAdShown); });
+    state->Sdk->Network.Post([state] { state->Raise(&RewardedAd::OnAdShown); });
     auto finish = [state](AdOutcome outcome) {
-        NetworkThread().Post([state, outcome] {
+        state->Sdk->Network.Post([state, outcome] {
             if (outcome.Clicked) state->Raise(&RewardedAd::OnAdClicked);
             if (outcome.Earned) state->Raise(&RewardedAd::OnAdEarnedReward);
             state->Raise(&RewardedAd::OnAdClosed);
         });
     };
-    if (AdPresenter* presenter = Sdk().Presenter) presenter->Present(state->AdUnitId, finish);
+    if (AdPresenter* presenter = state->Sdk->Presenter) presenter->Present(state->AdUnitId, finish);
     else finish(script.Outcome);
 }
 
@@ -154,10 +145,14 @@ void RewardedAd::Destroy() {
     if (!_state || _state->Destroyed.exchange(true)) return;
     // Wait for a handler running on the SDK's thread to return, unless that handler is what
     // destroys the ad (it runs on this thread and already holds the lock).
-    if (!NetworkThread().IsCurrent()) {
+    if (!_state->Sdk->Network.IsCurrent()) {
         std::lock_guard lock(_state->CallMutex);
     }
     _state->Loaded = false;
 }
 
 } // namespace engine::sdk
+
+namespace engine::services {
+void MakeRewardedAds(RunServices& services) { services.Make<sdk::SdkState>(); }
+} // namespace engine::services

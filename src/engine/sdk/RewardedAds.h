@@ -54,7 +54,6 @@ public:
     static int LoadRequests();
     // Tests: waits until the SDK's thread has nothing to do; false on time-out.
     static bool WaitIdle();
-    static void ResetForTests();
 };
 
 // One rewarded ad of an ad unit. Its events are raised on the SDK's thread; set the handlers

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/CanvasScaler.h"
 #include "engine/gui/RectTransform.h"
@@ -16,10 +18,11 @@ namespace engine::sdk {
 
 namespace {
 // Open screens, the topmost last.
-std::vector<Ref<SystemScreen>>& Open() {
-    static std::vector<Ref<SystemScreen>> open;
-    return open;
-}
+struct OpenScreens {
+    std::vector<Ref<SystemScreen>> Screens;
+};
+
+std::vector<Ref<SystemScreen>>& Open() { return RunServices::Current().Get<OpenScreens>().Screens; }
 void Prune() {
     auto& open = Open();
     open.erase(std::remove_if(open.begin(), open.end(), [](const Ref<SystemScreen>& s) { return !s; }), open.end());
@@ -105,3 +108,7 @@ const std::string& SystemScreen::Say(const std::string& english, const std::stri
 }
 
 } // namespace engine::sdk
+
+namespace engine::services {
+void MakeSystemScreens(RunServices& services) { services.Make<sdk::OpenScreens>(); }
+} // namespace engine::services

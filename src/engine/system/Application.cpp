@@ -1,5 +1,8 @@
 #include "engine/system/Application.h"
 
+#include "engine/EngineServices.h"
+#include "engine/RunServices.h"
+
 namespace engine {
 
 namespace {
@@ -17,10 +20,7 @@ struct AppState {
     ApplicationBackend* backend = nullptr;
 };
 
-AppState& State() {
-    static AppState state;
-    return state;
-}
+AppState& State() { return RunServices::Current().Get<AppState>(); }
 } // namespace
 
 const std::string& Application::PersistentDataPath() { return State().persistentDataPath; }
@@ -64,12 +64,6 @@ bool Application::IsQuitRequested() { return State().quitRequested; }
 
 void Application::SetBackend(ApplicationBackend* backend) { State().backend = backend; }
 
-void Application::ResetForTests() {
-    ApplicationBackend* backend = State().backend;
-    State() = AppState{};
-    State().backend = backend;
-}
-
 const std::vector<std::string>& Application::OpenedUrls() { return State().openedUrls; }
 
 engine::SystemLanguage LanguageFromLocale(const std::string& locale) {
@@ -87,5 +81,9 @@ engine::SystemLanguage LanguageFromLocale(const std::string& locale) {
     if (lang == "nl") return engine::SystemLanguage::Dutch;
     return engine::SystemLanguage::Unknown;
 }
+
+namespace services {
+void MakeApplication(RunServices& services) { services.Make<AppState>(); }
+} // namespace services
 
 } // namespace engine

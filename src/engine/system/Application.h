@@ -62,8 +62,6 @@ public:
     // The platform in use; none leaves the calls recorded only.
     static void SetBackend(ApplicationBackend* backend);
 
-    // Resets every setting to its start value (tests).
-    static void ResetForTests();
 
     // Links asked for so far (tests and the headless platform).
     static const std::vector<std::string>& OpenedUrls();

@@ -44,10 +44,4 @@ void WallClock::Set(std::function<DateTime()> now) {
     ClockOverride() = std::move(now);
 }
 
-FakeWallClock::FakeWallClock(DateTime start) : _now(start) {
-    WallClock::Set([this] { return _now; });
-}
-
-FakeWallClock::~FakeWallClock() { WallClock::Set(nullptr); }
-
 } // namespace engine

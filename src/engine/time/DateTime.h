@@ -29,20 +29,4 @@ public:
     static void Set(std::function<DateTime()> now);
 };
 
-// A clock that stands still until a test advances it; restores the real clock when it ends.
-class FakeWallClock {
-public:
-    explicit FakeWallClock(DateTime start = DateTime::FromUnixSeconds(1'767'225'600)); // 2026-01-01 UTC
-    ~FakeWallClock();
-    FakeWallClock(const FakeWallClock&) = delete;
-    FakeWallClock& operator=(const FakeWallClock&) = delete;
-
-    DateTime Now() const { return _now; }
-    void Set(DateTime now) { _now = now; }
-    void Advance(double seconds) { _now = _now.AddSeconds(seconds); }
-
-private:
-    DateTime _now;
-};
-
 } // namespace engine

@@ -34,14 +34,9 @@ private:
 
 class AudioPackageTest : public ::testing::Test {
 protected:
-    AudioPackageTest() {
-        AudioPackage::SetBackend(nullptr);
-        AudioPackage::ResetForTests();
-        AudioPackage::SetBackend(&backend);
-    }
+    AudioPackageTest() { AudioPackage::SetBackend(&backend); }
     ~AudioPackageTest() override {
         AudioPackage::SetBackend(nullptr);
-        AudioPackage::ResetForTests();
     }
     RecordingBackend backend;
     using Calls = std::vector<std::string>;

@@ -14,13 +14,14 @@
 #include "engine/gamedata/GameDataRecord.h"
 #include "engine/gamedata/GameDataStore.h"
 #include "engine/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using engine::GameDataJson;
 using engine::GameDataList;
 using engine::GameDataStore;
-using engine::LogCapture;
+using testing_support::LogCapture;
 using engine::LogLevel;
 
 constexpr const char* RESOURCE = R"({
@@ -32,11 +33,7 @@ constexpr const char* RESOURCE = R"({
   "no_schema": {"size": 3}
 })";
 
-class GameDataStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override { GameDataStore::ResetForTests(); }
-    void TearDown() override { GameDataStore::ResetForTests(); }
-};
+class GameDataStoreTest : public ::testing::Test {};
 
 TEST_F(GameDataStoreTest, OpeningKeepsItemsAndBuildsKeySetsInResourceOrder) {
     LogCapture capture;
@@ -124,7 +121,6 @@ TEST_F(GameDataStoreTest, OpensTheResourceFileByName) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "GameDataStore: cannot open the game-data resource 'other_data'"));
     EXPECT_TRUE(GameDataStore::SchemaKeys("Settings").empty());
 
-    engine::Application::ResetForTests();
     std::filesystem::remove_all(folder);
 }
 

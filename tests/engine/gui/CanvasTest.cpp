@@ -8,6 +8,7 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "support/GeometryMatchers.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(CanvasTest, OnlyRootCanvasesArePlaced) {
 
 TEST_F(CanvasTest, ScaleFactorMustBePositive) {
     engine::Canvas& canvas = MakeCanvas("Canvas");
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     canvas.SetScaleFactor(0.0f);
     canvas.SetScaleFactor(-1.0f);
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);

@@ -27,7 +27,6 @@ TEST(Culture, FollowsTheSystemLanguageWithEnglishAsFallback) {
         EXPECT_EQ(culture.Name(), c.name);
         EXPECT_EQ(culture.FormatNumber(std::int64_t{1234567}, 0), "1,234,567");
     }
-    engine::Application::ResetForTests();
 }
 
 TEST(Culture, FormatsWholeNumbersWithGroups) {

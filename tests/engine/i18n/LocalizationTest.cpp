@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/log/Log.h"
 #include "engine/system/Application.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -14,9 +15,7 @@ using engine::Localization;
 
 class LocalizationTest : public ::testing::Test {
 protected:
-    LocalizationTest() { Localization::ResetForTests(); }
-    ~LocalizationTest() override { Localization::ResetForTests(); }
-    engine::LogCapture logs;
+    testing_support::LogCapture logs;
 };
 
 TEST_F(LocalizationTest, LooksUpTheCurrentLanguageSetByName) {

@@ -7,6 +7,7 @@
 #include "engine/io/TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/render/Picture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
         std::ofstream(folder.File(name), std::ios::binary) << content;
     }
     testing_support::TempFolder folder;
-    engine::LogCapture logs;
+    testing_support::LogCapture logs;
 };
 
 TEST_F(AssetFilesTest, AFileIsReadAndAMissingOneIsNoDamage) {

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 TEST(Log, CaptureSeesLinesByLevelAndPrefix) {
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     engine::Log::Error("SaveString disk full");
     engine::Log::Info("hello");
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "SaveString"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Random.h"
+#include "support/ScopedRandomInts.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST(Random, IntRangeExcludesUpperBoundAndEqualBoundsGiveTheBound) {
 
 TEST(Random, ScriptedDrawsAreCountedAndRestored) {
     {
-        engine::ScopedRandomInts script([](int lo, int) { return lo; });
+        testing_support::ScopedRandomInts script([](int lo, int) { return lo; });
         EXPECT_EQ(engine::Random::Range(4, 100), 4);
         EXPECT_EQ(engine::Random::Range(9, 100), 9);
         EXPECT_EQ(script.Draws(), 2);

@@ -2,15 +2,13 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Layers.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using engine::Layers;
 
-class LayersTest : public ::testing::Test {
-protected:
-    ~LayersTest() override { Layers::ResetForTests(); }
-};
+class LayersTest : public ::testing::Test {};
 
 TEST_F(LayersTest, EngineLayersHaveFixedNamesAndNumbers) {
     const struct {
@@ -31,7 +29,7 @@ TEST_F(LayersTest, UserLayersTakeUnusedNamesOnly) {
     EXPECT_EQ(Layers::NameToLayer("Animal"), 8);
     EXPECT_EQ(Layers::LayerToName(31), "Crane");
 
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     EXPECT_FALSE(Layers::SetUserLayerName(7, "Reserved"));
     EXPECT_FALSE(Layers::SetUserLayerName(32, "Beyond"));
     EXPECT_FALSE(Layers::SetUserLayerName(9, "UI"));

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivation) {
 }
 
 TEST_F(Lifecycle, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     engine::CreateGameObject("A").AddComponent<Recorder>("a").ThrowInUpdate = true;
     engine::CreateGameObject("B").AddComponent<Recorder>("b");
     Tick();

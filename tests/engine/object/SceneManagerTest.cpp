@@ -9,6 +9,7 @@
 #include "engine/object/Resources.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(Scenes, SingleLoadReplacesScenesButKeepsPersistentObjects) {
 }
 
 TEST_F(Scenes, UnknownScenesAreLoggedAndReportDone) {
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     EXPECT_TRUE(engine::SceneManager::LoadSceneAsync("Nowhere")->IsDone());
     EXPECT_TRUE(engine::SceneManager::UnloadSceneAsync("Nowhere")->IsDone());
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 2u);

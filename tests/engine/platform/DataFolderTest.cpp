@@ -8,6 +8,7 @@
 #include "engine/io/TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ private:
 class DataFolderTest : public ::testing::Test {
 protected:
     testing_support::TempFolder home;
-    engine::LogCapture logs;
+    testing_support::LogCapture logs;
 };
 
 TEST_F(DataFolderTest, ThePlatformsFolderComesFirst) {

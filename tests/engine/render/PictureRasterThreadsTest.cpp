@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Picture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(PictureRasterThreads, WorkNobodyTakesIsDroppedSafely) {
 // prepared or not, with one warning, and the picture still draws at its other sizes. SDL_image
 // would spend minutes on it, or crash.
 TEST(PictureRasterThreads, AnOversizedSizeIsRefusedWithoutSpoilingThePicture) {
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     auto picture = ColouredPicture("sliver", "#ff0000");
     picture->Prepare(60000, 60000);
     EXPECT_EQ(picture->Raster(60000, 60000), nullptr);

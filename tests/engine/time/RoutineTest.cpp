@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/MainThreadQueue.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(Routines, NestedRoutinesAreWaitedForAndAFinishedChildLetsTheParentGoOn) {
 }
 
 TEST_F(Routines, AFailingRoutineIsLoggedAndItsWaiterGoesOn) {
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     auto failing = []() -> engine::Routine {
         co_await engine::NextFrame{};
         throw std::runtime_error("disk gone");
@@ -114,7 +115,7 @@ TEST_F(Routines, RoutinesStopWithDeactivationAndDieWithTheirComponent) {
     Tick(2);
     EXPECT_EQ(steps, 3);
 
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     EXPECT_TRUE(host.StartCoroutine(counting()).IsDone()) << "nothing starts on an inactive object";
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "StartCoroutine"));
 
@@ -204,7 +205,7 @@ TEST_F(Routines, WorkThatThrowsAnythingIsLoggedAndTheRestRuns) {
         co_await engine::WaitUntil{[]() -> bool { throw 1.5; }};
         out.push_back(3);
     }(ran));
-    engine::LogCapture capture;
+    testing_support::LogCapture capture;
     EXPECT_NO_THROW(Tick());
     EXPECT_EQ(ran, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 3u);

@@ -8,6 +8,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/log/Log.h"
 #include "scenes/preload/GameSounds.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(SdlAudioBackendTest, LoadsEveryFileOnceAtStartAndPlaysWithoutLoadingAgain
     for (const auto& [name, group] : table.Groups) files.insert(group.Files.begin(), group.Files.end());
     for (const auto& [name, playlist] : table.Playlists) files.insert(playlist.File);
 
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     backend.Load(table);
     EXPECT_EQ(backend.LoadedFileCount(), files.size());
     for (const char* name : kGroups) backend.PlaySound(name, 1.0f);
@@ -58,7 +59,7 @@ TEST_F(SdlAudioBackendTest, MissingFilesAndUnknownNamesAreLoggedAndSilent) {
     engine::SoundTable table;
     table.Root = "/nonexistent";
     table.Groups["SFX_Crash"] = {{"crash.ogg"}, 1.0f};
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     backend.Load(table);
     backend.PlaySound("SFX_Crash", 1.0f);
     backend.PlaySound("SFX_Nothing", 1.0f);
@@ -69,7 +70,7 @@ TEST_F(SdlAudioBackendTest, MissingFilesAndUnknownNamesAreLoggedAndSilent) {
 
 TEST_F(SdlAudioBackendTest, NoDeviceMeansNotReady) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    engine::LogCapture log;
+    testing_support::LogCapture log;
     engine::SdlAudioBackend backend;
     EXPECT_FALSE(backend.IsReady());
     backend.Load(game::GameSounds::Table(CRITTER_ASSETS_DIR));
