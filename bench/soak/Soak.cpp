@@ -73,8 +73,18 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define CRITTER_SOAK_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define CRITTER_SOAK_SANITIZED 1
+#endif
+
+// AddressSanitizer and ThreadSanitizer both keep freed memory and shadow state of their own.
 constexpr bool SanitizedBuild() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(CRITTER_SOAK_SANITIZED)
     return true;
 #else
     return false;
@@ -108,8 +118,9 @@ public:
                     _options.Seed, _gameOvers, _givenUp, _landings, _adGames);
         std::printf("record_m=%.0f\nrss_after_warmup_kb=%ld\nrss_growth_kb=%ld\n", Progress().MaxHeight, _baselineKb,
                     growth);
-        // Under AddressSanitizer freed memory waits in a quarantine, so the resident size says
-        // nothing about leaks there (the sanitizer reports those itself).
+        // Under AddressSanitizer freed memory waits in a quarantine, and ThreadSanitizer keeps a
+        // history of every access that grows as the run goes on, so the resident size says
+        // nothing about leaks there (AddressSanitizer reports those itself).
         if (growth > _options.LeakKb && !SanitizedBuild())
             return Fail("memory grew by " + std::to_string(growth) + " kB after the first " +
                         std::to_string(_options.Warmup) + " games");
@@ -305,6 +316,7 @@ private:
             if (name != game::CoreManager::SaveGameFileName && name != game::CoreManager::SaveConfigFileName &&
                 name != game::CoreManager::SaveDebugConfigFileName &&
                 name != engine::sdk::Analytics::EventsFileName &&
+                name != engine::sdk::Analytics::PreviousEventsFileName &&
                 name != engine::sdk::GamesService::LeaderboardsFileName)
                 return Fail("unexpected file " + name + " in the data folder");
         }

@@ -17,7 +17,8 @@ engine::Routine AdxManager::InitAds() {
     engine::sdk::AdsConfiguration configuration;
     configuration.ApplicationId = applicationId;
     configuration.Consent = engine::sdk::ConsentMode::LocationBasedPopup;
-    engine::sdk::AdsSdk::Initialize(configuration, [this](const std::string& state) { OnConsentCompleted(state); });
+    _isConsentHandlerSet =
+        engine::sdk::AdsSdk::Initialize(configuration, [this](const std::string& state) { OnConsentCompleted(state); });
     engine::sdk::AdsSdk::SetLogEnabled(false);
     co_return;
 }
@@ -31,8 +32,14 @@ void AdxManager::OnConsentCompleted(const std::string& consentState) {
 void AdxManager::LoadRewardedAd() {
     if (rewardedAd) {
         if (rewardedAd->IsLoaded()) return;
-        rewardedAd->Destroy();
-        rewardedAd.reset();
+        if (_isAdShowing && !_shownAd) {
+            // The ad on screen still owes us its close (and the reward with it): it is kept aside
+            // until then, and the new ad takes its place.
+            _shownAd = std::move(rewardedAd);
+        } else {
+            rewardedAd->Destroy();
+            rewardedAd.reset();
+        }
     }
     const std::string& unitId = ServiceSettings::Current().AdRewardedUnitId;
     if (unitId.empty()) return;
@@ -63,10 +70,13 @@ void AdxManager::RewardedAd_OnRewardedAdClosed() {
 bool AdxManager::ShowRewardedAd(RewardHandler onRewardCompleted, std::function<void()> onFailedToShow) {
     _onRewardCompleted = std::move(onRewardCompleted);
     _onFailedToShow = std::move(onFailedToShow);
-    if (rewardedAd && rewardedAd->IsLoaded()) {
+    // While an ad is on screen no second one is shown over it: its earned and closed flags would
+    // be taken for the first one's.
+    if (rewardedAd && rewardedAd->IsLoaded() && !_isAdShowing) {
         IsRewardedAdEarned = false;
         IsRewardedAdClosed = false;
         _isFailedToShow = false;
+        _isAdShowing = true;
         rewardedAd->Show();
         return true;
     }
@@ -80,8 +90,15 @@ void AdxManager::Update() {
     // close seen here always comes with its request, and the next ad is already loading when
     // the result goes out.
     const bool closed = IsRewardedAdClosed;
+    const bool failedToShow = _isFailedToShow.exchange(false);
+    if (closed || failedToShow) {
+        // The shown ad is done with: no event of it is awaited any more.
+        _isAdShowing = false;
+        if (_shownAd) _shownAd->Destroy();
+        _shownAd.reset();
+    }
     if (_isLoadRequested.exchange(false)) LoadRewardedAd();
-    if (_isFailedToShow.exchange(false) && _onFailedToShow) _onFailedToShow();
+    if (failedToShow && _onFailedToShow) _onFailedToShow();
     if (closed) {
         const bool earned = IsRewardedAdEarned;
         IsRewardedAdEarned = false;
@@ -91,7 +108,11 @@ void AdxManager::Update() {
 }
 
 void AdxManager::OnDestroy() {
-    // No handler of ours may run once we are gone: Destroy waits for one in flight.
+    // No handler of ours may run once we are gone: withdrawing and Destroy wait for one in flight.
+    if (_isConsentHandlerSet) engine::sdk::AdsSdk::WithdrawConsentHandler();
+    _isConsentHandlerSet = false;
+    if (_shownAd) _shownAd->Destroy();
+    _shownAd.reset();
     if (rewardedAd) rewardedAd->Destroy();
     rewardedAd.reset();
 }

@@ -61,6 +61,12 @@ private:
     // out) and "the shown ad could not be shown".
     std::atomic<bool> _isLoadRequested{false};
     std::atomic<bool> _isFailedToShow{false};
+    // Main thread: an ad answered true is on screen until its close (or failure to show) is seen
+    // in Update. A load asked for meanwhile keeps that ad here, so its close still arrives.
+    bool _isAdShowing = false;
+    std::unique_ptr<engine::sdk::RewardedAd> _shownAd;
+    // Our handler is the SDK's consent handler; it is withdrawn when we go.
+    bool _isConsentHandlerSet = false;
 };
 
 } // namespace game

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/sdk/RewardedAds.h"
 #include "services/AdxManager.h"
 #include "services/ServiceSettings.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -109,7 +111,7 @@ struct HeldAd : engine::sdk::AdPresenter {
     std::function<void(engine::sdk::AdOutcome)> Close;
 };
 
-TEST_F(AdxManagerThreads, ASecondShowReplacesTheHandler) {
+TEST_F(AdxManagerThreads, ASecondShowWhileTheAdShowsTakesOverItsResult) {
     Script();
     HeldAd screen;
     AdsSdk::SetPresenter(&screen);
@@ -117,14 +119,28 @@ TEST_F(AdxManagerThreads, ASecondShowReplacesTheHandler) {
     std::vector<bool> first;
     EXPECT_TRUE(adx.ShowRewardedAd([&](bool e) { first.push_back(e); }));
     ASSERT_TRUE(screen.Close);
-    // A second request while the ad shows finds no loaded ad: it answers false at once, and its
-    // handler is the one that stays.
+    auto close = std::move(screen.Close);
+    screen.Close = nullptr;
+    // A second request while the ad shows finds no loaded ad: it answers false at once through
+    // its own handler and starts a new load; the ad on screen is left to finish.
+    const int loads = AdsSdk::LoadRequests();
     EXPECT_FALSE(adx.ShowRewardedAd(Record()));
-    screen.Close({false, true});
+    EXPECT_EQ(results, (std::vector<bool>{false}));
+    EXPECT_EQ(AdsSdk::LoadRequests(), loads + 1);
+    Settle();
+    EXPECT_TRUE(adx.rewardedAd && adx.rewardedAd->IsLoaded());
+    // Not shown over the ad on screen.
+    EXPECT_FALSE(adx.ShowRewardedAd(Record()));
+    EXPECT_FALSE(screen.Close);
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+
+    close({false, true});
     Settle();
     Tick(3);
     EXPECT_TRUE(first.empty());
-    EXPECT_EQ(results, (std::vector<bool>{false}));
+    EXPECT_EQ(results, (std::vector<bool>{false, false, true})) << "the reward earned on screen is not lost";
+    EXPECT_TRUE(adx.rewardedAd && adx.rewardedAd->IsLoaded()) << "the loaded ad survived the close";
+    EXPECT_TRUE(adx.ShowRewardedAd(Record()));
 }
 
 TEST_F(AdxManagerThreads, AFailedShowGivesNoResultButIsMadeKnownOnTheMainThread) {
@@ -158,6 +174,24 @@ TEST_F(AdxManagerThreads, EmptyIdentifiersSwitchTheirStepsOff) {
     EXPECT_FALSE(noUnit.ShowRewardedAd(Record()));
     EXPECT_EQ(results, (std::vector<bool>{false}));
     EXPECT_FALSE(noUnit.rewardedAd);
+}
+
+TEST_F(AdxManagerThreads, AManagerDestroyedBeforeConsentIsNeverCalledBack) {
+    // The SDK's thread is slow: consent arrives well after the manager is gone.
+    AdsScript slow;
+    slow.FillDelaySeconds = 0.0f;
+    slow.TaskDelaySeconds = 0.3f;
+    AdsSdk::SetScript(slow);
+    testing_support::LogCapture log;
+    auto& go = engine::CreateGameObject("Adx");
+    go.AddComponent<AdxManager>();
+    Tick();
+    ASSERT_TRUE(AdsSdk::IsInitialized());
+    engine::Destroy(go);
+    Tick();
+    ASSERT_TRUE(AdsSdk::WaitIdle());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "AdxManager consent"));
+    EXPECT_EQ(AdsSdk::LoadRequests(), 0);
 }
 
 TEST_F(AdxManagerThreads, AManagerDestroyedWhileItsAdShowsIsNeverCalledBack) {

@@ -62,11 +62,14 @@ TEST_F(GameCenterManagerThreads, TheLeaderboardScreenOpensOnlyWhenSignedInAndNev
     EXPECT_FALSE(GamesService::IsSignedIn()) << "no sign-in attempt from the button";
     SignInAndSettle();
     games->ShowLeaderboardUI();
+    ASSERT_TRUE(GamesService::WaitIdle());
+    Tick();
     EXPECT_EQ(board.Opened, (std::vector<std::string>{"best_height"}));
 }
 
 TEST_F(GameCenterManagerThreads, ScoresAreReportedSignedInOrNotAndLogged) {
     games->RecordRanking(12);
+    ASSERT_TRUE(GamesService::WaitIdle());
     Tick();
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "RecordRanking True"));
     const auto entries = GamesService::LoadLeaderboard("best_height");
@@ -77,6 +80,7 @@ TEST_F(GameCenterManagerThreads, ScoresAreReportedSignedInOrNotAndLogged) {
 
     game::ServiceSettings::Set({"app", "unit", ""});
     games->RecordRanking(20);
+    ASSERT_TRUE(GamesService::WaitIdle());
     Tick();
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Info, "RecordRanking False"));
 }

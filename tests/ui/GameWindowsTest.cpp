@@ -19,6 +19,7 @@
 #include "engine/sdk/RewardedAds.h"
 #include "engine/time/MainThreadQueue.h"
 #include "core/ObjectPoolManager.h"
+#include "services/AdxManager.h"
 #include "ui/GuiInitialLoading.h"
 #include "ui/CommonWindowManager.h"
 #include "ui/ScreenTouchEffect.h"
@@ -46,13 +47,19 @@ protected:
         script.FillDelaySeconds = 0.0f;
         engine::sdk::AdsSdk::SetScript(script);
         Boot();
-        engine::sdk::AdsSdk::WaitIdle();
         engine::sdk::Analytics::WaitIdle();
         // The loading panel takes every tap until it has faded out.
         TickUntil([] {
             auto* loading = engine::FindObjectOfType<game::GuiInitialLoading>();
             engine::GameObject* panel = loading ? loading->GetGameObject().FindChild("Panel") : nullptr;
             return !panel || !panel->ActiveSelf();
+        });
+        // The first ad comes in two hops: consent on the network's thread, then the load that the
+        // next frame asks for. However late either answers, the tests start with the ad loaded.
+        TickUntil([] {
+            engine::sdk::AdsSdk::WaitIdle();
+            auto* adx = game::AdxManager::Instance();
+            return adx && adx->rewardedAd && adx->rewardedAd->IsLoaded();
         });
         SkipTutorial();
     }

@@ -83,9 +83,13 @@ TEST_F(GuiInitialLoadingTest, WithoutAGroupItStillHidesWithoutAPanelItOnlyFades)
 TEST_F(GuiInitialLoadingTest, ADestroyedPanelHearsNothing) {
     engine::Destroy(loading->GetGameObject());
     Tick(1);
-    Send(CommonState::Complete);
-    Tick(20); // under the sanitizers, a call into the freed listener would show here
-    SUCCEED();
+    game::EventManager* bus = game::EventManager::Instance();
+    auto* e = bus->GetEvent<game::EvntInitialLoading>();
+    e->State = CommonState::Complete;
+    // Its listener went with it, so nobody listens any more and the event is refused.
+    EXPECT_FALSE(bus->QueueEvent(*e));
+    EXPECT_FALSE(e->Occupied);
+    Tick(20);
 }
 
 } // namespace

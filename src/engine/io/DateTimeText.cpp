@@ -56,7 +56,10 @@ std::string DateTimeText::Format(DateTime instant) {
     tzset();
     const Ticks ticks{instant.Ticks};
     const sys_seconds utc{floor<seconds>(ticks)};
-    int64_t fraction = (ticks - utc.time_since_epoch()).count();
+    // The fraction from the tick count itself: the whole seconds of the earliest instants, in
+    // ticks, lie below the tick range.
+    int64_t fraction = ticks.count() % DateTime::TicksPerSecond;
+    if (fraction < 0) fraction += DateTime::TicksPerSecond;
     const int64_t offsetMinutes = LocalOffsetSeconds(utc.time_since_epoch().count()) / 60;
 
     sys_seconds local = utc + minutes{offsetMinutes};

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 
@@ -34,17 +35,32 @@ SdkThread& ClientThread() { return State().Client; }
 std::atomic<float>& CheckDuration() { return State().CheckDuration; }
 std::atomic<DependencyStatus>& ScriptedStatus() { return State().ScriptedStatus; }
 
+int OpenForAppend(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) Log::Warning("Analytics: cannot open " + path + ": " + std::strerror(errno));
+    return fd;
+}
+
 void AppendLine(const std::string& path, const std::string& line) {
     if (path.empty()) return; // no data folder in this run: nothing is kept
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Warning("Analytics: cannot open " + path + ": " + std::strerror(errno));
-        return;
+    int fd = OpenForAppend(path);
+    if (fd < 0) return;
+    off_t size = ::lseek(fd, 0, SEEK_END);
+    if (size > 0 && static_cast<std::size_t>(size) + line.size() + 2 > Analytics::MaxEventsFileBytes) {
+        // The full file becomes the previous one and the line starts a new file.
+        ::close(fd);
+        const std::string previous = path.substr(0, path.rfind(Analytics::EventsFileName)) + Analytics::PreviousEventsFileName;
+        if (std::rename(path.c_str(), previous.c_str()) != 0) {
+            Log::Warning("Analytics: cannot move " + path + " aside: " + std::strerror(errno));
+            return;
+        }
+        fd = OpenForAppend(path);
+        if (fd < 0) return;
+        size = 0;
     }
     // A run killed mid-write leaves a torn last line; end it first, or this line would join it.
     std::string whole;
     char last = '\n';
-    const off_t size = ::lseek(fd, 0, SEEK_END);
     if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n') whole = "\n";
     whole += line + "\n";
     // One write with O_APPEND: the line lands whole or, if the run dies inside it, torn at the end.

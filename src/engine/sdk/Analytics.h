@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -25,9 +26,13 @@ struct AnalyticsEvent {
 // The analytics client of the desktop build. Events are appended, one JSON object a line, to
 // "analytics.jsonl" in the data folder and written to the log. Each line goes to the file in a
 // single append, so a run killed mid-write leaves at most one torn last line, which reading skips.
+// The file is kept within a bound: a line that would take it past MaxEventsFileBytes first moves
+// it to "analytics.jsonl.1" (replacing the one before) and starts a new file.
 class Analytics {
 public:
     static constexpr const char* EventsFileName = "analytics.jsonl";
+    static constexpr const char* PreviousEventsFileName = "analytics.jsonl.1";
+    static constexpr std::size_t MaxEventsFileBytes = 1u << 20;
 
     // Checks the client's dependencies on the client's own thread; the answer is handed to the
     // main thread (through the main-thread queue) before `onAnswer` runs.

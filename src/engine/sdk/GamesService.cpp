@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +20,15 @@ namespace engine::sdk {
 
 namespace {
 
+// The boards the client holds: read from the file once per data folder, on the client's thread.
+struct Boards {
+    std::mutex Mutex;
+    std::optional<std::string> LoadedPath;
+    LeaderboardBook Book;
+};
+
 struct ServiceState {
+    Boards Held;
     std::atomic<bool> Activated{false};
     std::atomic<bool> SignedIn{false};
     std::atomic<bool> SignInSucceeds{true};
@@ -40,21 +50,6 @@ const std::vector<LeaderboardEntry>& Rivals() {
     return rivals;
 }
 
-// The boards of the leaderboard file; a file that is not a JSON object (or nests deeper than
-// any board could, which would exhaust the stack when the boards are written back) starts anew.
-nlohmann::ordered_json ReadBoards() {
-    try {
-        if (auto text = Files::ReadAll(GamesService::LeaderboardsPath())) {
-            auto boards = JsonText::Parse(*text);
-            if (boards && boards.Value->is_object()) return std::move(*boards.Value);
-            Log::Warning("GamesService: the leaderboard file cannot be read; it starts anew");
-        }
-    } catch (const FileError& e) {
-        Log::Warning(std::string("GamesService: ") + e.what());
-    }
-    return nlohmann::ordered_json::object();
-}
-
 int64_t StoredBest(const nlohmann::ordered_json& boards, const std::string& leaderboardId, bool& found) {
     found = false;
     auto board = boards.find(leaderboardId);
@@ -65,7 +60,77 @@ int64_t StoredBest(const nlohmann::ordered_json& boards, const std::string& lead
     return best->get<int64_t>();
 }
 
+void KeepAside(const std::string& path) {
+    try {
+        // The path ends in the file's name; the kept copy sits beside it.
+        Files::Rename(path, path.substr(0, path.rfind(GamesService::LeaderboardsFileName)) +
+                                GamesService::BadLeaderboardsFileName);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("GamesService: could not keep the unreadable leaderboard file: ") + e.what());
+    }
+}
+
+// The book of the file at the path. A file that cannot be read, whatever the reason (too large,
+// not a file, no permission, not a board, no memory for it), is kept aside and the boards start
+// anew, so that the next write does not replace what the player may want back.
+LeaderboardBook ReadBook(const std::string& path) {
+    if (path.empty()) return LeaderboardBook{}; // no data folder in this run
+    try {
+        const auto text = Files::ReadAll(path, GamesService::MaxLeaderboardsFileBytes);
+        if (!text) return LeaderboardBook{};
+        if (auto book = LeaderboardBook::FromText(*text)) return std::move(*book);
+        Log::Warning("GamesService: the leaderboard file cannot be read; it is kept aside and starts anew");
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("GamesService: the leaderboard file is kept aside and starts anew: ") + e.what());
+    } catch (...) {
+        Log::Warning("GamesService: the leaderboard file is kept aside and starts anew");
+    }
+    KeepAside(path);
+    return LeaderboardBook{};
+}
+
+// The held book for the path, read first when it is not held yet. Call with the mutex held.
+LeaderboardBook& BookFor(Boards& boards, const std::string& path) {
+    if (boards.LoadedPath != path) {
+        boards.Book = ReadBook(path);
+        boards.LoadedPath = path;
+    }
+    return boards.Book;
+}
+
 } // namespace
+
+std::optional<LeaderboardBook> LeaderboardBook::FromText(std::string_view text) {
+    auto boards = JsonText::Parse(text);
+    if (!boards || !boards.Value->is_object()) return std::nullopt;
+    LeaderboardBook book;
+    book._boards = std::move(*boards.Value);
+    return book;
+}
+
+void LeaderboardBook::Report(int64_t score, const std::string& leaderboardId) {
+    bool found = false;
+    const int64_t best = StoredBest(_boards, leaderboardId, found);
+    if (found && score <= best) return;
+    nlohmann::ordered_json& board = _boards[leaderboardId];
+    if (!board.is_object()) board = nlohmann::ordered_json::object();
+    board["best"] = score;
+}
+
+std::vector<LeaderboardEntry> LeaderboardBook::Entries(const std::string& leaderboardId) const {
+    std::vector<LeaderboardEntry> entries = Rivals();
+    bool found = false;
+    const int64_t best = StoredBest(_boards, leaderboardId, found);
+    if (found) entries.push_back({GamesService::LocalPlayerName, best, true});
+    // Best first; on a tie the local player goes first, as the one who reached it last.
+    std::stable_sort(entries.begin(), entries.end(), [](const LeaderboardEntry& a, const LeaderboardEntry& b) {
+        if (a.Score != b.Score) return a.Score > b.Score;
+        return a.IsLocalPlayer && !b.IsLocalPlayer;
+    });
+    return entries;
+}
+
+std::string LeaderboardBook::ToText() const { return _boards.dump(2); }
 
 void GamesService::Activate() { State().Activated = true; }
 bool GamesService::IsActivated() { return State().Activated; }
@@ -85,40 +150,38 @@ void GamesService::SignIn(std::function<void(bool)> completion) {
 }
 
 void GamesService::ReportScore(int64_t score, const std::string& leaderboardId, std::function<void(bool)> completion) {
-    bool ok = false;
-    if (State().Activated && !leaderboardId.empty()) {
-        nlohmann::ordered_json boards = ReadBoards();
-        bool found = false;
-        const int64_t best = StoredBest(boards, leaderboardId, found);
-        if (!found || score > best) {
-            // A board that is not an object holds no best of ours: it starts anew.
-            nlohmann::ordered_json& board = boards[leaderboardId];
-            if (!board.is_object()) board = nlohmann::ordered_json::object();
-            board["best"] = score;
-        }
+    if (!State().Activated || leaderboardId.empty()) {
+        MainThreadQueue::Post([completion = std::move(completion)] {
+            if (completion) completion(false);
+        });
+        return;
+    }
+    ServiceState& state = State();
+    state.Client.Post([&state, score, leaderboardId, path = LeaderboardsPath(), completion = std::move(completion)]() mutable {
+        bool ok = false;
         try {
-            Files::WriteAll(LeaderboardsPath(), boards.dump(2));
-            ok = true;
-        } catch (const FileError& e) {
+            Boards& boards = state.Held;
+            std::lock_guard lock(boards.Mutex);
+            LeaderboardBook& book = BookFor(boards, path);
+            book.Report(score, leaderboardId);
+            // Without a data folder the score is held for this run only, and nothing is written.
+            if (!path.empty()) {
+                Files::WriteAll(path, book.ToText());
+                ok = true;
+            }
+        } catch (const std::exception& e) {
             Log::Warning(std::string("GamesService: ") + e.what());
         }
-    }
-    MainThreadQueue::Post([completion = std::move(completion), ok] {
-        if (completion) completion(ok);
+        MainThreadQueue::Post([completion = std::move(completion), ok] {
+            if (completion) completion(ok);
+        });
     });
 }
 
 std::vector<LeaderboardEntry> GamesService::LoadLeaderboard(const std::string& leaderboardId) {
-    std::vector<LeaderboardEntry> entries = Rivals();
-    bool found = false;
-    const int64_t best = StoredBest(ReadBoards(), leaderboardId, found);
-    if (found) entries.push_back({LocalPlayerName, best, true});
-    // Best first; on a tie the local player goes first, as the one who reached it last.
-    std::stable_sort(entries.begin(), entries.end(), [](const LeaderboardEntry& a, const LeaderboardEntry& b) {
-        if (a.Score != b.Score) return a.Score > b.Score;
-        return a.IsLocalPlayer && !b.IsLocalPlayer;
-    });
-    return entries;
+    Boards& boards = State().Held;
+    std::lock_guard lock(boards.Mutex);
+    return BookFor(boards, LeaderboardsPath()).Entries(leaderboardId);
 }
 
 void GamesService::ShowLeaderboardUI(const std::string& leaderboardId) {
@@ -127,7 +190,19 @@ void GamesService::ShowLeaderboardUI(const std::string& leaderboardId) {
         Log::Info("GamesService: no leaderboard screen in this build");
         return;
     }
-    State().Presenter->Present(leaderboardId, LoadLeaderboard(leaderboardId));
+    ServiceState& state = State();
+    state.Client.Post([&state, leaderboardId, path = LeaderboardsPath()] {
+        std::vector<LeaderboardEntry> entries;
+        {
+            Boards& boards = state.Held;
+            std::lock_guard lock(boards.Mutex);
+            entries = BookFor(boards, path).Entries(leaderboardId);
+        }
+        MainThreadQueue::Post([leaderboardId, entries = std::move(entries)] {
+            // The screen may have been taken away meanwhile.
+            if (LeaderboardPresenter* presenter = State().Presenter) presenter->Present(leaderboardId, entries);
+        });
+    });
 }
 
 void GamesService::SetPresenter(LeaderboardPresenter* presenter) { State().Presenter = presenter; }

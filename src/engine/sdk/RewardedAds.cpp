@@ -19,6 +19,9 @@ struct SdkState {
     std::atomic<bool> LogEnabled{true};
     std::atomic<int> LoadRequests{0};
     AdPresenter* Presenter = nullptr; // main thread only
+    // The consent handler of the initialisation; held while it runs, so withdrawing waits for it.
+    std::mutex ConsentMutex;
+    std::function<void(const std::string&)> OnConsent;
     // Last, so that it ends first: work still queued never meets a half-freed state.
     SdkThread Network{"RewardedAds"};
 };
@@ -61,16 +64,37 @@ struct RewardedAd::State {
     }
 };
 
-void AdsSdk::Initialize(const AdsConfiguration& configuration, std::function<void(const std::string&)> onConsent) {
+bool AdsSdk::Initialize(const AdsConfiguration& configuration, std::function<void(const std::string&)> onConsent) {
     if (Sdk().Initialized.exchange(true)) {
         SdkLog("already initialised");
-        return;
+        return false;
     }
     SdkLog("initialising for " + configuration.ApplicationId);
-    const std::string consentState = CurrentScript().ConsentState;
-    NetworkThread().Post([onConsent = std::move(onConsent), consentState] {
-        if (onConsent) onConsent(consentState);
+    SdkState& sdk = Sdk();
+    {
+        std::lock_guard lock(sdk.ConsentMutex);
+        sdk.OnConsent = std::move(onConsent);
+    }
+    const std::string consentState = ScriptOf(sdk).ConsentState;
+    sdk.Network.Post([&sdk, consentState] {
+        std::lock_guard lock(sdk.ConsentMutex);
+        // A copy: the handler may withdraw itself (and so its own function object) while it runs.
+        auto call = sdk.OnConsent;
+        if (call) call(consentState);
     });
+    return true;
+}
+
+void AdsSdk::WithdrawConsentHandler() {
+    SdkState& sdk = Sdk();
+    if (sdk.Network.IsCurrent()) {
+        // On the SDK's thread no consent call runs beside us; if we are inside the handler, this
+        // thread holds the lock already.
+        sdk.OnConsent = nullptr;
+        return;
+    }
+    std::lock_guard lock(sdk.ConsentMutex);
+    sdk.OnConsent = nullptr;
 }
 
 bool AdsSdk::IsInitialized() { return Sdk().Initialized; }
@@ -79,8 +103,11 @@ bool AdsSdk::IsLogEnabled() { return Sdk().LogEnabled; }
 void AdsSdk::SetPresenter(AdPresenter* presenter) { Sdk().Presenter = presenter; }
 
 void AdsSdk::SetScript(const AdsScript& script) {
-    std::lock_guard lock(Sdk().Mutex);
-    Sdk().Script = script;
+    {
+        std::lock_guard lock(Sdk().Mutex);
+        Sdk().Script = script;
+    }
+    NetworkThread().SetTaskDelay(std::chrono::milliseconds(static_cast<long long>(script.TaskDelaySeconds * 1000.0f)));
 }
 
 AdsScript AdsSdk::Script() { return CurrentScript(); }

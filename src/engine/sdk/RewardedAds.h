@@ -35,13 +35,18 @@ struct AdsScript {
     bool FailToShow = false;       // Show raises failed-to-show instead of showing
     AdOutcome Outcome{false, true}; // how a shown ad ends when no presenter is installed
     std::string ConsentState = "Obtained";
+    float TaskDelaySeconds = 0.0f;  // how long the network's thread takes over each of its tasks
 };
 
 // The rewarded-video ad network's SDK of the desktop build.
 class AdsSdk {
 public:
     // Initialises the SDK once; `onConsent` is called on the SDK's thread when its consent step ends.
-    static void Initialize(const AdsConfiguration& configuration, std::function<void(const std::string&)> onConsent);
+    // False when the SDK was initialised already: the earlier handler stays and this one is dropped.
+    static bool Initialize(const AdsConfiguration& configuration, std::function<void(const std::string&)> onConsent);
+    // After this returns, the consent handler is never called. A call running on the SDK's thread
+    // is waited for, unless the handler itself withdraws (it then finishes on its own).
+    static void WithdrawConsentHandler();
     static bool IsInitialized();
     static void SetLogEnabled(bool enabled);
     static bool IsLogEnabled();

@@ -1,6 +1,7 @@
 #include "engine/sdk/SdkThread.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -8,7 +9,20 @@
 
 namespace engine::sdk {
 
-SdkThread::SdkThread(const char* name) : _name(name) {}
+namespace {
+
+std::chrono::milliseconds DelayFromEnvironment() {
+    const char* text = std::getenv("CRITTER_SDK_TASK_DELAY_MS");
+    if (!text || !*text) return std::chrono::milliseconds(0);
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*end != '\0' || value <= 0) return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(std::min(value, 60'000L));
+}
+
+} // namespace
+
+SdkThread::SdkThread(const char* name) : _name(name), _environmentDelay(DelayFromEnvironment()) {}
 
 SdkThread::~SdkThread() { Stop(); }
 
@@ -48,6 +62,15 @@ void SdkThread::Loop() {
         std::function<void()> work = std::move(next->Work);
         _tasks.erase(next);
         _busy = true;
+        if (const auto delay = TaskDelay(); delay.count() > 0) {
+            // Waits with the lock open, so posting and stopping go on meanwhile; a stop drops the task.
+            _changed.wait_for(lock, delay, [this] { return _stopping; });
+            if (_stopping) {
+                _busy = false;
+                _changed.notify_all();
+                break;
+            }
+        }
         lock.unlock();
         try {
             work();
@@ -60,6 +83,12 @@ void SdkThread::Loop() {
         _busy = false;
         _changed.notify_all();
     }
+}
+
+void SdkThread::SetTaskDelay(std::chrono::milliseconds delay) { _taskDelayMs = delay.count(); }
+
+std::chrono::milliseconds SdkThread::TaskDelay() const {
+    return std::max(_environmentDelay, std::chrono::milliseconds(_taskDelayMs.load()));
 }
 
 bool SdkThread::WaitIdle(std::chrono::milliseconds timeout) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -28,6 +29,11 @@ public:
     // Drops queued work and ends the thread; the next Post starts it again.
     void Stop();
 
+    // Holds every task this long on the thread before it runs, the way a slow device or network
+    // does, so that the game's waits for outside answers are tried against late ones. The
+    // environment variable CRITTER_SDK_TASK_DELAY_MS sets a floor for every service thread.
+    void SetTaskDelay(std::chrono::milliseconds delay);
+
 private:
     struct Task {
         std::chrono::steady_clock::time_point Due;
@@ -36,7 +42,11 @@ private:
     };
     void Loop();
 
+    std::chrono::milliseconds TaskDelay() const;
+
     const char* _name;
+    std::chrono::milliseconds _environmentDelay{0};
+    std::atomic<long long> _taskDelayMs{0};
     std::mutex _mutex;
     std::condition_variable _changed;
     std::vector<Task> _tasks;

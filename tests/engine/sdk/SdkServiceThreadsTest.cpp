@@ -1,5 +1,7 @@
 #include <atomic>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -83,6 +85,37 @@ TEST_F(SdkServiceThreads, AnalyticsEventsAreJsonLinesAndATornLastLineIsSkipped) 
     EXPECT_EQ(after[2].Name, "After");
 }
 
+TEST_F(SdkServiceThreads, AFullEventsFileMakesWayForANewOneAndKeepsOnePrevious) {
+    const std::string path = Analytics::EventsPath();
+    const std::string previous = folder.File("analytics.jsonl.1");
+    // Lines that fill the file up to just below its bound.
+    const std::string filler = "{\"event\": \"Filler\"}\n";
+    const auto fill = [&](const char* name) {
+        std::string text;
+        while (text.size() + filler.size() < Analytics::MaxEventsFileBytes - 40) text += filler;
+        text += std::string("{\"event\": \"") + name + "\"}\n";
+        engine::Files::WriteAll(path, text);
+        return text;
+    };
+    fill("FirstFull");
+    Analytics::LogEvent("Fits");
+    EXPECT_FALSE(engine::Files::Exists(previous)) << "a line that fits goes on the file";
+    Analytics::LogEvent("Overflows", {{"note", std::string(100, 'x')}});
+    const auto moved = Analytics::ReadEvents(previous);
+    ASSERT_FALSE(moved.empty());
+    EXPECT_EQ(moved.back().Name, "Fits");
+    const auto current = Analytics::ReadEvents(path);
+    ASSERT_EQ(current.size(), 1u);
+    EXPECT_EQ(current[0].Name, "Overflows");
+
+    // Only one previous file is kept: the next full file replaces it.
+    fill("SecondFull");
+    Analytics::LogEvent("Overflows again", {{"note", std::string(100, 'x')}});
+    EXPECT_EQ(Analytics::ReadEvents(previous).back().Name, "SecondFull");
+    EXPECT_EQ(Analytics::ReadEvents(path).size(), 1u);
+    EXPECT_LE(std::filesystem::file_size(previous), Analytics::MaxEventsFileBytes);
+}
+
 TEST_F(SdkServiceThreads, SignInCompletesOnTheMainThreadOnlyWhenActivated) {
     std::vector<bool> results;
     GamesService::SignIn([&](bool ok) { results.push_back(ok); });
@@ -110,11 +143,25 @@ struct RecordingBoard : engine::sdk::LeaderboardPresenter {
     std::vector<std::pair<std::string, std::vector<engine::sdk::LeaderboardEntry>>> Shown;
 };
 
-TEST_F(SdkServiceThreads, LeaderboardKeepsTheBestReportInItsFileAndMarksThePlayer) {
-    GamesService::Activate();
+class LeaderboardThreads : public SdkServiceThreads {
+protected:
+    LeaderboardThreads() { GamesService::Activate(); }
     std::vector<bool> completions;
-    for (int64_t score : {30, 52, 40}) GamesService::ReportScore(score, "best_height", [&](bool ok) { completions.push_back(ok); });
-    EXPECT_TRUE(completions.empty());
+    void Report(int64_t score) {
+        GamesService::ReportScore(score, "best_height", [this](bool ok) { completions.push_back(ok); });
+    }
+    // The client's thread answers, then a frame hands the completions over.
+    void Settle() {
+        ASSERT_TRUE(GamesService::WaitIdle());
+        Tick();
+    }
+    std::string File() { return engine::Files::ReadAll(folder.File("leaderboards.json")).value_or(""); }
+};
+
+TEST_F(LeaderboardThreads, KeepsTheBestReportInItsFileAndMarksThePlayer) {
+    for (int64_t score : {30, 52, 40}) Report(score);
+    ASSERT_TRUE(GamesService::WaitIdle());
+    EXPECT_TRUE(completions.empty()) << "completions wait for the main thread";
     Tick();
     EXPECT_EQ(completions, (std::vector<bool>{true, true, true}));
     EXPECT_TRUE(engine::Files::Exists(folder.File("leaderboards.json")));
@@ -122,6 +169,7 @@ TEST_F(SdkServiceThreads, LeaderboardKeepsTheBestReportInItsFileAndMarksThePlaye
     RecordingBoard board;
     GamesService::SetPresenter(&board);
     GamesService::ShowLeaderboardUI("best_height");
+    Settle();
     ASSERT_EQ(board.Shown.size(), 1u);
     const auto& entries = board.Shown[0].second;
     int players = 0;
@@ -139,28 +187,83 @@ TEST_F(SdkServiceThreads, LeaderboardKeepsTheBestReportInItsFileAndMarksThePlaye
     for (const auto& e : GamesService::LoadLeaderboard("other")) EXPECT_FALSE(e.IsLocalPlayer);
 }
 
-TEST_F(SdkServiceThreads, AnUnreadableLeaderboardFileStartsAnewAndAFailedWriteReportsFalse) {
-    GamesService::Activate();
-    // A deeply nested member used to be read, then written back with a recursion per level.
-    const std::string unreadable[] = {
-        "[[[not json",
-        R"({"other": )" + std::string(90'000, '[') + std::string(90'000, ']') + "}",
-        // A board that is no object could not take a best.
-        R"({"best_height": [1, {"best": 3}]})",
+TEST_F(LeaderboardThreads, TheFileIsReadOnceAndNeverOnTheCallersThread) {
+    Report(30);
+    // The report only asked the client's thread; the file comes later.
+    Settle();
+    EXPECT_NE(File().find("30"), std::string::npos);
+    // What the client holds counts, not what the file says later on.
+    engine::Files::WriteAll(folder.File("leaderboards.json"), R"({"best_height": {"best": 99}})");
+    Report(40);
+    Settle();
+    EXPECT_EQ(completions, (std::vector<bool>{true, true}));
+    EXPECT_NE(File().find("40"), std::string::npos);
+    EXPECT_EQ(File().find("99"), std::string::npos);
+}
+
+TEST_F(LeaderboardThreads, AnUnreadableFileIsKeptAsideAndTheBoardStartsAnew) {
+    const std::string bad = folder.File("leaderboards.json.bad");
+    struct Case {
+        const char* Name;
+        std::string Text;
     };
-    for (const std::string& text : unreadable) {
-        SCOPED_TRACE(text.substr(0, 20));
+    const Case cases[] = {
+        {"not json", "[[[not json"},
+        // A deeply nested member used to be read, then written back with a recursion per level.
+        {"deep", R"({"other": )" + std::string(90'000, '[') + std::string(90'000, ']') + "}"},
+        {"just over the size limit", R"({"best_height": {"best": 3}, "pad": ")" +
+                                         std::string(GamesService::MaxLeaderboardsFileBytes, 'x') + "\"}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(bad);
+        RestartEngine();
         engine::Application::SetPersistentDataPath(folder.Path());
-        engine::Files::WriteAll(folder.File("leaderboards.json"), text);
-        std::vector<bool> completions;
-        GamesService::ReportScore(7, "best_height", [&](bool ok) { completions.push_back(ok); });
-        engine::Application::SetPersistentDataPath(folder.File("missing/folder"));
-        GamesService::ReportScore(9, "best_height", [&](bool ok) { completions.push_back(ok); });
-        Tick();
-        EXPECT_EQ(completions, (std::vector<bool>{true, false}));
-        engine::Application::SetPersistentDataPath(folder.Path());
+        GamesService::Activate();
+        completions.clear();
+        engine::Files::WriteAll(folder.File("leaderboards.json"), c.Text);
+        Report(7);
+        Settle();
+        EXPECT_EQ(completions, (std::vector<bool>{true}));
+        EXPECT_TRUE(engine::Files::ReadAll(bad, 2 * GamesService::MaxLeaderboardsFileBytes) == c.Text)
+            << "kept as it was";
         EXPECT_EQ(GamesService::LoadLeaderboard("best_height").size(), 8u);
+        EXPECT_NE(File().find("7"), std::string::npos);
     }
+
+    // A folder where the file should be, and a link to an endless device, are moved aside too
+    // (the device is never read past the bound), and the board is written.
+    const std::function<void(const std::string&)> makeUnreadable[] = {
+        [](const std::string& at) { std::filesystem::create_directory(at); },
+        [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); },
+    };
+    for (const auto& make : makeUnreadable) {
+        std::filesystem::remove_all(bad);
+        RestartEngine();
+        engine::Application::SetPersistentDataPath(folder.Path());
+        GamesService::Activate();
+        completions.clear();
+        std::filesystem::remove(folder.File("leaderboards.json"));
+        make(folder.File("leaderboards.json"));
+        Report(7);
+        Settle();
+        EXPECT_EQ(completions, (std::vector<bool>{true}));
+        EXPECT_TRUE(std::filesystem::is_directory(bad) || std::filesystem::is_symlink(bad));
+        EXPECT_NE(File().find("7"), std::string::npos);
+    }
+}
+
+TEST_F(LeaderboardThreads, ABoardThatIsNoObjectStartsAnewAndAFailedWriteReportsFalse) {
+    engine::Files::WriteAll(folder.File("leaderboards.json"), R"({"best_height": [1, {"best": 3}]})");
+    Report(7);
+    Settle();
+    engine::Application::SetPersistentDataPath(folder.File("missing/folder"));
+    Report(9);
+    Settle();
+    EXPECT_EQ(completions, (std::vector<bool>{true, false}));
+    engine::Application::SetPersistentDataPath(folder.Path());
+    EXPECT_EQ(GamesService::LoadLeaderboard("best_height").size(), 8u);
+    EXPECT_FALSE(engine::Files::Exists(folder.File("leaderboards.json.bad"))) << "a readable file is kept in place";
 }
 
 // Events of one ad, in the order the SDK raised them.
@@ -239,8 +342,8 @@ TEST_F(SdkServiceThreads, ADestroyedAdHearsNothingAndDestroyWaitsForARunningHand
         release = true;
     });
     ad.reset(); // must wait for the handler above, which reads the ad's handlers
+    EXPECT_TRUE(release) << "destroying returned while the handler still ran";
     releaser.join();
-    EXPECT_TRUE(release);
 
     // An ad destroyed from inside its own handler on the SDK's thread.
     auto second = std::make_unique<RewardedAd>("unit");
@@ -253,6 +356,38 @@ TEST_F(SdkServiceThreads, ADestroyedAdHearsNothingAndDestroyWaitsForARunningHand
     ASSERT_TRUE(AdsSdk::WaitIdle());
     EXPECT_EQ(afterDestroy, 1);
     EXPECT_FALSE(second->IsLoaded());
+}
+
+TEST_F(SdkServiceThreads, AWithdrawnConsentHandlerIsNotCalledAndWithdrawingWaitsForARunningOne) {
+    engine::sdk::AdsConfiguration configuration;
+    configuration.ApplicationId = "app";
+    std::atomic<bool> inHandler{false};
+    std::atomic<bool> release{false};
+    std::atomic<int> calls{0};
+    ASSERT_TRUE(AdsSdk::Initialize(configuration, [&](const std::string&) {
+        inHandler = true;
+        while (!release) std::this_thread::yield();
+        ++calls;
+    }));
+    EXPECT_FALSE(AdsSdk::Initialize(configuration, [&](const std::string&) { ++calls; })) << "once per run";
+    while (!inHandler) std::this_thread::yield();
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release = true;
+    });
+    AdsSdk::WithdrawConsentHandler();
+    EXPECT_EQ(calls, 1) << "withdrawing returned while the handler still ran";
+    releaser.join();
+
+    // Withdrawn before the SDK's thread gets to it: never called.
+    RestartEngine();
+    AdsScript slow = AdsSdk::Script();
+    slow.TaskDelaySeconds = 0.1f;
+    AdsSdk::SetScript(slow);
+    ASSERT_TRUE(AdsSdk::Initialize(configuration, [&](const std::string&) { ++calls; }));
+    AdsSdk::WithdrawConsentHandler();
+    ASSERT_TRUE(AdsSdk::WaitIdle());
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace
