@@ -80,7 +80,8 @@ std::string AssetsFolderBeside(const std::string& programFolder) {
     return CRITTER_ASSETS_DIR;
 }
 
-SdlPlatform::SdlPlatform(const SdlWindowSettings& settings) : _vsync(settings.VSync) {
+SdlPlatform::SdlPlatform(const SdlWindowSettings& settings)
+    : _vsync(settings.VSync), _fixedFrameTime(settings.FixedFrameTime) {
     // The engine takes SIGINT and SIGTERM itself, so that a quit by signal ends the run the
     // ordinary way on the main thread (see QuitSignals).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -290,7 +291,7 @@ float SdlPlatform::NextFrameTime(int targetFrameRate) {
     const uint64_t now = SDL_GetPerformanceCounter();
     const float seconds = static_cast<float>((now - _lastCounter) / frequency);
     _lastCounter = now;
-    return seconds;
+    return _fixedFrameTime > 0.0f ? _fixedFrameTime : seconds;
 }
 
 bool SdlPlatform::TouchSupported() const { return SDL_GetNumTouchDevices() > 0; }

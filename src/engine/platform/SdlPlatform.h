@@ -41,6 +41,10 @@ struct SdlWindowSettings {
     int Width = 540;
     int Height = 960;
     bool VSync = true;
+    // Seconds each frame counts as, whatever the clock says; 0 follows the clock. Window tests
+    // that aim a drop at a moving crane set it, so a frame stretched by a loaded machine does
+    // not carry the crane past the spot between the test's look and its click.
+    float FixedFrameTime = 0.0f;
     // Automatic defers to CRITTER_RENDERER first, then to the probe of the OpenGL driver.
     RendererChoice Renderer = RendererChoice::Automatic;
     // Where the per-user folder lives: SDL's preferences folder for this organisation and app.
@@ -88,6 +92,7 @@ private:
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<SdlPainter> _painter;
     bool _vsync = true;
+    float _fixedFrameTime = 0.0f;
     bool _software = false;
     uint64_t _lastCounter = 0;
     // Without vsync the loop sleeps until this counter value, one frame after the last; keeping
