@@ -60,11 +60,11 @@ int64_t StoredBest(const nlohmann::ordered_json& boards, const std::string& lead
     return best->get<int64_t>();
 }
 
+// Kept aside as unreadable saves are: the newest copy as "leaderboards.json.bad", older ones
+// numbered after it, so a second bad file never replaces the first.
 void KeepAside(const std::string& path) {
     try {
-        // The path ends in the file's name; the kept copy sits beside it.
-        Files::Rename(path, path.substr(0, path.rfind(GamesService::LeaderboardsFileName)) +
-                                GamesService::BadLeaderboardsFileName);
+        Files::KeepAside(path);
     } catch (const std::exception& e) {
         Log::Error(std::string("GamesService: could not keep the unreadable leaderboard file: ") + e.what());
     }

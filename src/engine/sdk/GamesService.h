@@ -53,7 +53,6 @@ public:
 class GamesService {
 public:
     static constexpr const char* LeaderboardsFileName = "leaderboards.json";
-    static constexpr const char* BadLeaderboardsFileName = "leaderboards.json.bad";
     static constexpr const char* LocalPlayerName = "You";
     // The same bound as the game's own record files: a larger file is not read at all.
     static constexpr std::size_t MaxLeaderboardsFileBytes = 1u << 20;

@@ -253,6 +253,19 @@ TEST_F(LeaderboardThreads, AnUnreadableFileIsKeptAsideAndTheBoardStartsAnew) {
     }
 }
 
+TEST_F(LeaderboardThreads, ASecondUnreadableFileKeepsTheFirstCopy) {
+    for (const char* text : {"[[[first", "[[[second"}) {
+        RestartEngine();
+        engine::Application::SetPersistentDataPath(folder.Path());
+        GamesService::Activate();
+        engine::Files::WriteAll(folder.File("leaderboards.json"), text);
+        Report(7);
+        Settle();
+    }
+    EXPECT_TRUE(engine::Files::ReadAll(folder.File("leaderboards.json.bad"), 64) == std::string("[[[second"));
+    EXPECT_TRUE(engine::Files::ReadAll(folder.File("leaderboards.json.bad.1"), 64) == std::string("[[[first"));
+}
+
 TEST_F(LeaderboardThreads, ABoardThatIsNoObjectStartsAnewAndAFailedWriteReportsFalse) {
     engine::Files::WriteAll(folder.File("leaderboards.json"), R"({"best_height": [1, {"best": 3}]})");
     Report(7);
