@@ -9,10 +9,18 @@
 #include "core/CoreManager.h"
 #include "core/GameAsset.h"
 #include "core/GameProgressData.h"
+#include "engine/Engine.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/system/Application.h"
 #include "support/HeadlessGame.h"
 
 namespace {
+
+// The files and the log belong to a run, as in the game: each benchmark runs inside one.
+struct Run {
+    engine::HeadlessPlatform Platform{1.0f / 60.0f};
+    engine::Engine Engine{Platform};
+};
 
 // A player some weeks in: a record, hearts, the tutorial seen, some gold.
 game::GameProgressData PlayedRecord() {
@@ -28,6 +36,7 @@ game::GameProgressData PlayedRecord() {
 }
 
 void BM_SaveProgress(benchmark::State& state) {
+    Run run;
     bench::TempFolder folder;
     const std::string path = folder.Path() + "/" + game::CoreManager::SaveGameFileName;
     game::GameProgressData progress = PlayedRecord();
@@ -41,6 +50,7 @@ void BM_SaveProgress(benchmark::State& state) {
 BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadProgress(benchmark::State& state) {
+    Run run;
     bench::TempFolder folder;
     const std::string path = folder.Path() + "/" + game::CoreManager::SaveGameFileName;
     game::GameProgressData saved = PlayedRecord();
@@ -56,6 +66,7 @@ BENCHMARK(BM_LoadProgress)->Unit(benchmark::kMicrosecond);
 
 // The text alone, without the disk: what the save costs the frame that writes it.
 void BM_SaveProgressText(benchmark::State& state) {
+    Run run;
     game::GameProgressData progress = PlayedRecord();
     for (auto _ : state) {
         progress.ActionForSave();
