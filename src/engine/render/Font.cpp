@@ -15,7 +15,7 @@ namespace {
 
 struct FontState {
     bool TtfReady = false;
-    bool Looked[2] = {false, false};
+    bool Looked = false;
     std::string Files[2];
     std::map<std::tuple<int, int, int>, TTF_Font*> Faces;
 };
@@ -43,9 +43,7 @@ bool EnsureTtf() {
     return true;
 }
 
-std::string Lookup(FontStyle style) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return {};
+std::string Lookup(FcConfig* config, FontStyle style) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Font::FAMILY));
     FcPatternAddInteger(pattern, FC_WEIGHT, style == FontStyle::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -65,7 +63,6 @@ std::string Lookup(FontStyle style) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
     return file;
 }
 
@@ -73,15 +70,21 @@ std::string Lookup(FontStyle style) {
 
 std::string Font::FilePath(FontStyle style) {
     FontState& state = State();
-    const int index = style == FontStyle::Bold ? 1 : 0;
-    if (!state.Looked[index]) {
-        state.Looked[index] = true;
-        state.Files[index] = Lookup(style);
-        if (state.Files[index].empty())
-            Log::Error(std::string("Font ") + FAMILY + (index ? " Bold" : " Regular") +
-                       " not found through fontconfig (package fonts-nanum)");
+    // Loading fontconfig's configuration is what a lookup costs: both styles are looked up with
+    // one, at the first text, so the first text of the other style later costs no frame.
+    if (!state.Looked) {
+        state.Looked = true;
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        for (const FontStyle each : {FontStyle::Regular, FontStyle::Bold}) {
+            const int index = each == FontStyle::Bold ? 1 : 0;
+            if (config) state.Files[index] = Lookup(config, each);
+            if (state.Files[index].empty())
+                Log::Error(std::string("Font ") + FAMILY + (index ? " Bold" : " Regular") +
+                           " not found through fontconfig (package fonts-nanum)");
+        }
+        if (config) FcConfigDestroy(config);
     }
-    return state.Files[index];
+    return state.Files[style == FontStyle::Bold ? 1 : 0];
 }
 
 TTF_Font* Font::Face(FontStyle style, int pixelSize, int outline) {
