@@ -144,6 +144,8 @@ void Engine::Tick() {
         _renderList->Render(*painter, ClearColor);
         for (const auto& pass : _renderPasses) Guarded("Render pass", [&pass, painter] { pass(*painter); });
         _platform.Present();
+    } else {
+        _renderList->ShowWaiting();
     }
 
     // 8. End of frame.

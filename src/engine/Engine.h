@@ -45,7 +45,9 @@ class RenderList;
 //      fitters, layout groups); then, when the platform paints, clear and the frame's requests
 //      in the one drawing order: world renderers through the game camera by sorting layer, order
 //      in layer and creation; root canvases by sorting order, each in hierarchy order, later
-//      siblings on top. Then the extra render passes in order; present.
+//      siblings on top; a subtree under a waiting ShowWhenReady is left out until the painter
+//      has it ready (without a painter it shows at once). Then the extra render passes in order;
+//      present.
 //   8. Routines waiting for the end of the frame resume; destroyed objects are freed, and the
 //      scenes that went are dropped.
 // Every call into game code (component callbacks, hooks, render passes, routines, delayed calls,

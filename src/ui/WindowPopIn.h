@@ -5,8 +5,10 @@
 namespace game {
 
 // Makes a window's panel pop in when it appears: from 85 % to full size in 0.2 s with a slight
-// overshoot, on the unscaled clock so that it also plays over a paused game. A closed window
-// goes at once (it is destroyed), so there is no way out to animate.
+// overshoot, on the unscaled clock so that it also plays over a paused game. Under a
+// ShowWhenReady the panel waits at 85 % until it shows, so the pop-in plays in full and its first
+// frame is the size its pictures were made for. A closed window goes at once (it is destroyed),
+// so there is no way out to animate.
 class WindowPopIn : public engine::Component {
 public:
     static constexpr float START_SCALE = 0.85f;
@@ -14,6 +16,10 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
+
+private:
+    bool _playing = false;
 };
 
 } // namespace game

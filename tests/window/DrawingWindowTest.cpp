@@ -263,4 +263,70 @@ TEST_F(DrawingWindow, APictureThatGrowsIsDrawnThroughoutAndSharpWhereItRests) {
     EXPECT_EQ(rested, pixels) << "the picture at rest is drawn at its own size, as if it had never grown";
 }
 
+// A picture slow to rasterise: a square under hundreds of see-through discs of its own colour, with
+// the yellow disc on top (about a third of a second at 400 pixels a side).
+std::string SlowSvg() {
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                      R"(<rect width="100" height="100" fill="#2060e0"/>)";
+    for (int i = 0; i < 400; ++i) {
+        const int x = (i * 37) % 100, y = (i * 61) % 100, r = 20 + (i * 13) % 25;
+        svg += "<circle cx='" + std::to_string(x) + "' cy='" + std::to_string(y) + "' r='" + std::to_string(r) +
+               "' fill='#2060e0' fill-opacity='0.5'/>";
+    }
+    return svg + R"(<circle cx="50" cy="50" r="30" fill="#f0c020"/></svg>)";
+}
+
+// The painter tells a picture ready for a window held back until it is once some size of it is
+// made; drawn at a size still on its way, a size made ahead stands in, so the frame waits on
+// nothing, and the picture's own size is drawn once made, as if it had been drawn so from the start.
+TEST_F(DrawingWindow, APictureMadeAheadStandsInForASizeStillOnItsWay) {
+    ASSERT_TRUE(platform.IsReady());
+    engine::Engine engine(platform);
+    engine.ClearColor = engine::Color::FromBytes(0, 0, 0);
+    auto slow = engine::Picture::FromSvgText("slow", SlowSvg());
+    auto reference = engine::Picture::FromSvgText("reference", SlowSvg());
+    ASSERT_NE(slow, nullptr);
+    ASSERT_NE(reference, nullptr);
+    const engine::Picture* drawn = slow.get();
+    bool draw = false, readyBeforeDrawing = false;
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    engine.AddRenderPass([&](engine::Painter& painter) {
+        engine::DrawRequest request;
+        request.Kind = engine::DrawKind::Picture;
+        request.Picture = drawn;
+        request.Destination = {20.0f, 20.0f, 400.0f, 400.0f};
+        request.Tint = engine::Color::FromBytes(255, 255, 255);
+        readyBeforeDrawing = painter.IsReady(request);
+        if (!draw) return;
+        painter.PrepareFrame({request});
+        painter.Draw(request);
+        width = painter.Width();
+        height = painter.Height();
+        pixels = painter.ReadPixels();
+    });
+    engine.Tick();
+    EXPECT_FALSE(readyBeforeDrawing) << "no size of it is made";
+
+    slow->Prepare(40, 40);
+    const auto watchdog = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!slow->IsReady(40, 40) && std::chrono::steady_clock::now() < watchdog) SDL_Delay(5);
+    ASSERT_TRUE(slow->IsReady(40, 40)) << "watchdog: the size made ahead was never made";
+    engine.Tick();
+    EXPECT_TRUE(readyBeforeDrawing) << "a size made ahead can stand in";
+
+    draw = true;
+    engine.Tick();
+    EXPECT_FALSE(slow->IsReady(400, 400)) << "the frame did not wait for its own size";
+    EXPECT_EQ(At(pixels, width, height, 220, 220), (Pixel{240, 192, 32})) << "drawn from the size made ahead";
+    while (!slow->IsReady(400, 400) && std::chrono::steady_clock::now() < watchdog) engine.Tick();
+    ASSERT_TRUE(slow->IsReady(400, 400)) << "watchdog: its own size was never made";
+    engine.Tick();
+    engine.Tick();
+    const std::vector<uint8_t> rested = pixels;
+    drawn = reference.get();
+    engine.Tick();
+    EXPECT_EQ(rested, pixels) << "its own size drawn once made";
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/gui/Text.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/gui/RectTransform.h"
@@ -48,6 +49,16 @@ float Text::PreferredHeight() const {
     return CachedMeasure(wrap, true);
 }
 
+namespace {
+// The same text but for what follows the size on screen.
+bool SameButForSize(const TextSettings& made, const TextSettings& wanted) {
+    return made.Text == wanted.Text && made.Style == wanted.Style && made.TextColor == wanted.TextColor &&
+           made.Alignment == wanted.Alignment && made.Wrapping == wanted.Wrapping &&
+           made.LineSpacing == wanted.LineSpacing && (made.OutlineWidth > 0) == (wanted.OutlineWidth > 0) &&
+           made.OutlineColor == wanted.OutlineColor;
+}
+} // namespace
+
 void Text::Collect(RenderList& list, const UiDrawContext& context) {
     if (_text.empty()) return;
     const float alpha = GraphicColor.A * context.Alpha;
@@ -72,13 +83,29 @@ void Text::Collect(RenderList& list, const UiDrawContext& context) {
     settings.LineSpacing = LineSpacing;
     settings.OutlineWidth = OutlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(OutlineWidth * scale))) : 0;
     settings.OutlineColor = OutlineColor;
-    _image.Update(settings);
+    // A size that moves since the last frame is drawn from the picture at hand; making it anew
+    // each frame of the motion would cost every frame a rasterisation.
+    const bool moving = scale != _lastScale;
+    _lastScale = scale;
+    float drawn = 1.0f;
+    if (moving && _image.Surface() && _imageScale > 0.0f && scale / _imageScale <= MAX_STAND_IN_GROWTH &&
+        SameButForSize(_image.Settings(), settings)) {
+        drawn = scale / _imageScale;
+    } else if (!_image.Matches(settings)) {
+        // Under a window held back until it is ready, texts are made a share a frame.
+        if (context.Held && !list.MayMakeHeld()) return;
+        const auto start = std::chrono::steady_clock::now();
+        _image.Update(settings);
+        _imageScale = scale;
+        if (context.Held) list.MadeHeld(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
     if (!_image.Surface()) return;
 
     const glm::vec2 ax = width > 0.0f ? across / width : glm::vec2(1.0f, 0.0f);
     const glm::vec2 ay = height > 0.0f ? up / height : glm::vec2(0.0f, 1.0f);
-    const glm::vec2 size(_image.Size());
-    const glm::vec2 origin = corners[0] + ax * _image.OffsetInBox().x + ay * _image.OffsetInBox().y;
+    const glm::vec2 size = glm::vec2(_image.Size()) * drawn;
+    const glm::vec2 offset = _image.OffsetInBox() * drawn;
+    const glm::vec2 origin = corners[0] + ax * offset.x + ay * offset.y;
     const glm::vec2 quad[4] = {origin, origin + ay * size.y, origin + ax * size.x + ay * size.y, origin + ax * size.x};
     DrawRequest request = QuadRequest(DrawKind::Text, quad);
     // Whole pixels keep the glyphs as sharp as they were rasterised.

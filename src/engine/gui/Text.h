@@ -13,9 +13,13 @@ namespace engine {
 // a size in canvas units, aligned, wrapped at the rectangle's width or left on one line, with an
 // optional outline. Its picture is rasterised at the size it shows on screen and made again only
 // when the string, size, colour, outline, alignment or the box on screen changes; a frame that
-// changes none of them rasterises nothing.
+// changes none of them rasterises nothing. While its size on screen changes from frame to frame
+// (a punch, a pop-in) the picture it has is drawn scaled, when that needs it grown by no more
+// than MAX_STAND_IN_GROWTH, and it is made again at the size it comes to rest at.
 class Text : public Graphic, public ILayoutElement {
 public:
+    static constexpr float MAX_STAND_IN_GROWTH = 1.25f;
+
     Text();
 
     const std::string& GetText() const { return _text; }
@@ -51,6 +55,9 @@ private:
     mutable glm::ivec2 _measuredSize{0};
     // Reused each frame so that comparing settings allocates nothing once the string fits.
     TextSettings _scratch;
+    // Screen pixels per canvas unit at the last frame, and where the picture was made.
+    float _lastScale = 0.0f;
+    float _imageScale = 0.0f;
 };
 
 } // namespace engine

@@ -64,6 +64,11 @@ public:
     // Told a frame's requests before they are painted, so that it can get what they need ready
     // at once (the SDL painter starts rasterising every new picture size side by side).
     virtual void PrepareFrame(const std::vector<DrawRequest>& requests) { (void)requests; }
+    // Whether drawing the request now would wait on nothing being made (a picture's pixels).
+    virtual bool IsReady(const DrawRequest& request) const {
+        (void)request;
+        return true;
+    }
     // The drawn frame as RGBA bytes, top row first (window tests read it back). Empty when the
     // painter keeps no pixels.
     virtual std::vector<uint8_t> ReadPixels() = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     // Makes the pixels of each picture at its drawn size, as the window's painter would, so that
     // tests can watch the picture caches (off by default: most tests look at places only).
     bool RasterisePictures = false;
+    // What IsReady answers for a request; everything is ready when unset (tests hold pictures
+    // back with it, as the window's painter does while a worker makes them).
+    std::function<bool(const DrawRequest&)> Ready;
+    bool IsReady(const DrawRequest& request) const override { return !Ready || Ready(request); }
 
     const std::vector<DrawRecord>& Frame() const { return _frame; }
     // The records of one name, in drawing order.

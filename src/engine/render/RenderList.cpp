@@ -12,6 +12,7 @@
 #include "engine/gui/RectMask.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/RectTransformUtility.h"
+#include "engine/gui/ShowWhenReady.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRegistry.h"
 #include "engine/render/Camera.h"
@@ -100,6 +101,12 @@ void RenderList::Register(Camera& camera) {
     _cameras.push_back(MakeRef(camera));
 }
 
+void RenderList::Register(ShowWhenReady& gate) {
+    for (const auto& ref : _gates)
+        if (ref.Get() == &gate) return;
+    _gates.push_back(MakeRef(gate));
+}
+
 Camera* RenderList::MainCamera() {
     Prune(_cameras);
     Camera* main = nullptr;
@@ -154,6 +161,7 @@ void RenderList::Add(DrawRequest request) {
     if (_collectingHits) return;
     request.Order = _order++;
     _requests.push_back(request);
+    _requestGates.push_back(_gate);
 }
 
 void RenderList::CollectWorld() {
@@ -177,9 +185,17 @@ void RenderList::CollectWorld() {
 
 void RenderList::Walk(GameObject& object, UiDrawContext context, bool blocks) {
     if (!object.ActiveSelf() || object.IsPendingDestroy()) return;
+    // The outermost waiting gate holds everything under it.
+    ShowWhenReady* const outerGate = _gate;
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+        if (auto* gate = dynamic_cast<ShowWhenReady*>(component.get())) {
+            if (!gate->IsShown()) {
+                if (!_gate) _gate = gate;
+                else if (!_collectingHits) _nestedGates.emplace_back(_gate, gate);
+            }
+            context.Held = _gate != nullptr;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
             context.Alpha = group->IgnoreParentGroups ? group->Alpha : context.Alpha * group->Alpha;
             blocks = group->IgnoreParentGroups ? group->BlocksRaycasts : blocks && group->BlocksRaycasts;
         } else if (dynamic_cast<RectMask*>(component.get())) {
@@ -204,7 +220,10 @@ void RenderList::Walk(GameObject& object, UiDrawContext context, bool blocks) {
             }
         }
     }
-    if (context.Alpha <= 0.0f && !_collectingHits) return;
+    if (context.Alpha <= 0.0f && !_collectingHits) {
+        _gate = outerGate;
+        return;
+    }
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
@@ -215,6 +234,7 @@ void RenderList::Walk(GameObject& object, UiDrawContext context, bool blocks) {
         }
     }
     for (size_t i = 0; i < object.Children().size(); ++i) Walk(*object.Children()[i], context, blocks);
+    _gate = outerGate;
 }
 
 void RenderList::CollectInterface() {
@@ -229,19 +249,67 @@ void RenderList::CollectInterface() {
     }
 }
 
+bool RenderList::MayMakeHeld() {
+    // Always one a frame, so that a held window comes up however long its texts take.
+    if (_heldMade == 0 || _heldSpent < HeldMakingPerFrameSeconds) return true;
+    if (_gate && std::find(_heldBack.begin(), _heldBack.end(), _gate) == _heldBack.end()) _heldBack.push_back(_gate);
+    return false;
+}
+
 void RenderList::Collect() {
     _requests.clear();
+    _requestGates.clear();
+    _heldBack.clear();
+    _nestedGates.clear();
+    _heldSpent = 0.0;
+    _heldMade = 0;
+    _gate = nullptr;
     _order = 0;
     _collectingHits = false;
     CollectWorld();
     CollectInterface();
 }
 
+void RenderList::DecideWaiting(const Painter& painter) {
+    // A gate is ready when every one of its requests is; the gates of a frame are few.
+    _waitingGates.clear();
+    for (size_t i = 0; i < _requests.size(); ++i) {
+        ShowWhenReady* gate = _requestGates[i];
+        if (!gate) continue;
+        auto it = std::find_if(_waitingGates.begin(), _waitingGates.end(),
+                               [gate](const auto& entry) { return entry.first == gate; });
+        if (it == _waitingGates.end()) {
+            _waitingGates.emplace_back(gate, true);
+            it = _waitingGates.end() - 1;
+        }
+        if (it->second && !painter.IsReady(_requests[i])) it->second = false;
+    }
+    for (ShowWhenReady* gate : _heldBack) {
+        auto it = std::find_if(_waitingGates.begin(), _waitingGates.end(),
+                               [gate](const auto& entry) { return entry.first == gate; });
+        if (it == _waitingGates.end()) _waitingGates.emplace_back(gate, false);
+        else it->second = false;
+    }
+    for (const auto& [gate, ready] : _waitingGates) gate->Decide(ready);
+    // What showed with an outer gate stays shown.
+    for (const auto& [outer, inner] : _nestedGates)
+        if (outer->IsShown()) inner->Show();
+}
+
 void RenderList::Render(Painter& painter, Color clearColor) {
     Collect();
+    // Held requests are prepared too: that is what gets them ready.
     painter.PrepareFrame(_requests);
+    DecideWaiting(painter);
     painter.Clear(clearColor);
-    for (const DrawRequest& request : _requests) painter.Draw(request);
+    for (size_t i = 0; i < _requests.size(); ++i)
+        if (!_requestGates[i] || _requestGates[i]->IsShown()) painter.Draw(_requests[i]);
+}
+
+void RenderList::ShowWaiting() {
+    Prune(_gates);
+    for (const auto& ref : _gates)
+        if (ShowWhenReady* gate = ref.Get()) gate->Show();
 }
 
 const std::vector<UiHit>& RenderList::Interface() {

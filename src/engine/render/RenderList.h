@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Ref.h"
@@ -14,6 +15,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class Renderer;
+class ShowWhenReady;
 
 // A request for a quad given by its screen corners (lower left, upper left, upper right, lower
 // right): placed at the lower left corner and turned, mirrored when the corners run the other way.
@@ -30,6 +32,8 @@ struct UiDrawContext {
     bool Pressed = false;
     glm::vec3 PressPivot{0.0f};
     float PressScale = 1.0f;
+    // Under a ShowWhenReady that waits: drawn only once all of it is ready.
+    bool Held = false;
 };
 
 // A graphic of the interface as the last walk found it, in drawing order.
@@ -50,7 +54,8 @@ struct UiHit {
 //      hierarchy order, a parent before its children, later siblings on top; a world-space or
 //      camera canvas is projected through its camera, an overlay is in screen pixels.
 // Pointer raycasts walk the interface part of the same order backwards (Interface), so what is
-// drawn on top takes the tap.
+// drawn on top takes the tap. A subtree under a waiting ShowWhenReady is collected and prepared
+// but left out of the painting until the painter has all it draws ready.
 //
 // Its buffers keep their capacity from frame to frame, so a frame like the last allocates nothing.
 class RenderList {
@@ -65,6 +70,8 @@ public:
 
     // Collects the frame and paints it: clear colour first, then the requests in order.
     void Render(Painter& painter, Color clearColor);
+    // A frame with nothing to paint on: whatever waits to be ready shows.
+    void ShowWaiting();
     // Collects the frame's requests without painting (headless layout checks).
     void Collect();
     const std::vector<DrawRequest>& Requests() const { return _requests; }
@@ -74,6 +81,16 @@ public:
 
     // For renderers and graphics while collecting: adds a request at the next place of the frame.
     void Add(DrawRequest request);
+    // For a held graphic with a picture of its own to make on the main thread (a text): whether
+    // the frame still has time for it. The held pictures of a window are made a share a frame, so
+    // that no frame has to make them all; one turned away keeps what holds it waiting.
+    bool MayMakeHeld();
+    void MadeHeld(double seconds) {
+        _heldSpent += seconds;
+        ++_heldMade;
+    }
+    // The time a frame gives held graphics before it turns the next away (one always goes).
+    double HeldMakingPerFrameSeconds = 0.004;
 
     // Root canvases in drawing order, as of now.
     std::vector<Canvas*> RootCanvases();
@@ -87,6 +104,7 @@ public:
     void Register(Renderer& renderer);
     void Register(Canvas& canvas);
     void Register(Camera& camera);
+    void Register(ShowWhenReady& gate);
     // The first made of the active, enabled cameras tagged "MainCamera", or none.
     Camera* MainCamera();
 
@@ -95,8 +113,21 @@ private:
     void SortCanvases();
     void Walk(GameObject& object, UiDrawContext context, bool blocks);
     void CollectInterface();
+    // Shows the waiting subtrees of this frame whose requests the painter has ready.
+    void DecideWaiting(const Painter& painter);
 
     std::vector<DrawRequest> _requests;
+    // Beside each request, the waiting ShowWhenReady it lies under, if any.
+    std::vector<ShowWhenReady*> _requestGates;
+    std::vector<Ref<ShowWhenReady>> _gates;
+    ShowWhenReady* _gate = nullptr;
+    std::vector<std::pair<ShowWhenReady*, bool>> _waitingGates;
+    // Gates with something turned away this frame, and the time held graphics took.
+    std::vector<ShowWhenReady*> _heldBack;
+    // Waiting gates inside waiting ones (outer, inner): the inner shows with the outer.
+    std::vector<std::pair<ShowWhenReady*, ShowWhenReady*>> _nestedGates;
+    double _heldSpent = 0.0;
+    int _heldMade = 0;
     std::vector<Ref<Renderer>> _renderers;
     std::vector<Renderer*> _sortedRenderers;
     std::vector<Ref<Canvas>> _canvases;

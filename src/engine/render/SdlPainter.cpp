@@ -123,13 +123,15 @@ SDL_Texture* SdlPainter::PictureTexture(const Picture& picture, int width, int h
     // A size not made yet. Right after another new size (a window popping in, a picture
     // growing), making each step on the spot would stall every frame of the change: the last
     // texture is drawn scaled instead while a worker makes the new size, one size at a time, and
-    // the size the picture comes to rest at is made exactly and drawn once it is ready.
+    // the size the picture comes to rest at is made exactly and drawn once it is ready. A size a
+    // worker has made ahead (a picture warmed up, a window held back until it was ready) stands
+    // in the same way for one still on its way.
     const bool resizing = Resizing(motion, key);
     motion.Missed = key;
     motion.MissFrame = _frame;
     motion.HasMiss = true;
-    if (resizing && !picture.IsReady(width, height)) {
-        int madeWidth = 0, madeHeight = 0;
+    int madeWidth = 0, madeHeight = 0;
+    if (!picture.IsReady(width, height) && (resizing || picture.FinishedSize(madeWidth, madeHeight))) {
         if (picture.FinishedSize(madeWidth, madeHeight)) {
             const CacheKey made{picture.Id(), madeWidth, madeHeight};
             if (!_cache.count(made) && Upload(picture, made)) motion.Drawn = made;
@@ -233,6 +235,17 @@ void SdlPainter::PrepareFrame(const std::vector<DrawRequest>& requests) {
             continue;
         request.Picture->Prepare(width, height);
     }
+}
+
+bool SdlPainter::IsReady(const DrawRequest& request) const {
+    int width = 0, height = 0;
+    if (request.Kind != DrawKind::Picture || !Drawn(request, Width(), Height()) ||
+        !PicturePixelSize(request, width, height))
+        return true;
+    const Picture& picture = *request.Picture;
+    if (picture.Format() == PictureFormat::Png || _cache.count(CacheKey{picture.Id(), width, height})) return true;
+    int madeWidth = 0, madeHeight = 0;
+    return picture.IsReady(width, height) || picture.FinishedSize(madeWidth, madeHeight);
 }
 
 void SdlPainter::Draw(const DrawRequest& request) {

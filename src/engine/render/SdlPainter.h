@@ -28,6 +28,7 @@ public:
     void FillRect(const ScreenRect& rect, Color color) override;
     void Draw(const DrawRequest& request) override;
     void PrepareFrame(const std::vector<DrawRequest>& requests) override;
+    bool IsReady(const DrawRequest& request) const override;
     std::vector<uint8_t> ReadPixels() override;
     bool SavePng(const std::string& path) override;
     SDL_Renderer* Native() const { return _renderer; }

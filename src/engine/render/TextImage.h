@@ -51,6 +51,8 @@ public:
     // Lays out and rasterises when the settings differ from the last ones; true when it did.
     bool Update(const TextSettings& settings);
     const TextSettings& Settings() const { return _settings; }
+    // Whether it is made with these settings (an Update with them would change nothing).
+    bool Matches(const TextSettings& settings) const { return _built && settings == _settings; }
 
     // The rasterised lines (null for an empty text or a missing font); its size in pixels.
     SDL_Surface* Surface() const { return _surface.get(); }

@@ -19,6 +19,7 @@
 #include "engine/gui/RectMask.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/ScrollRect.h"
+#include "engine/gui/ShowWhenReady.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/VerticalLayoutGroup.h"
 #include "engine/object/GameObject.h"
@@ -80,7 +81,8 @@ GameObject& SafeContent(GameObject& parent) {
 }
 
 // The frame every window shares: the dimmed background (tinted by the window), a cream panel
-// that pops in, its title band and the back button at its top right. Returns the panel.
+// that pops in, its title band and the back button at its top right. The window shows once its
+// pictures are made, so opening it never stalls a frame. Returns the panel.
 GameObject& WindowFrame(GameObject& root, CommonWindow& window, vec2 panelSize, const std::string& titleTerm,
                         bool withBackButton = true) {
     engine::EnsureRectTransform(root);
@@ -89,6 +91,7 @@ GameObject& WindowFrame(GameObject& root, CommonWindow& window, vec2 panelSize, 
     rootRect.SetAnchorMax(vec2(1.0f));
     rootRect.SetSizeDelta(vec2(0.0f));
     rootRect.SetAnchoredPosition(vec2(0.0f));
+    root.AddComponent<engine::ShowWhenReady>();
 
     GameObject& dim = UiKit::Stretch("Dim", &root);
     window.SetImageBackground(&UiKit::Solid(dim, UiKit::WHITE));
@@ -333,6 +336,7 @@ void BuildIndicator(GameObject& parent, GuiManager& gui) {
 void BuildDialogue(GameObject& parent) {
     GameObject& object = UiKit::Stretch("ModalDialogue", &parent);
     auto& dialogue = object.AddComponent<GuiModalDialogue>();
+    object.AddComponent<engine::ShowWhenReady>();
     GameObject& layer = UiKit::Stretch("Layer", &object);
     UiKit::Solid(layer, CommonWindow::BACKGROUND_COLOR);
     GameObject& box = UiKit::At("Dialogue", &layer, CENTER, vec2(0.0f), vec2(PANEL_WIDTH, 480.0f));
@@ -446,6 +450,8 @@ PanelGameOver& BuildGameOver(GameObject& parent) {
     auto& panel = object.AddComponent<PanelGameOver>();
     GameObject& burst = UiKit::At("Burst", &object, CENTER, vec2(0.0f, 160.0f), vec2(520.0f, 260.0f));
     UiKit::Picture(burst, "art/ui/game_over_burst.svg").RaycastTarget = false;
+    // The burst appears once its picture is made; its punch then draws from that size.
+    burst.AddComponent<engine::ShowWhenReady>();
     auto& animator = burst.AddComponent<engine::Animator>();
     animator.SetController(GameOverController());
     GameObject& text = UiKit::Stretch("Text", &burst);

@@ -4,6 +4,7 @@
 
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Text.h"
+#include "engine/object/Transform.h"
 #include "engine/render/TextImage.h"
 #include "support/UiFixture.h"
 
@@ -166,6 +167,41 @@ TEST_F(PictureAndTextCacheTest, TextRebuildsOnlyWhenWhatItShowsChanges) {
         ++expected;
         EXPECT_EQ(label.Image().RebuildCount(), expected);
     }
+}
+
+// A text whose size on screen moves from frame to frame (a punch, a pop-in) is drawn from the
+// picture it has, scaled, while that needs growing by no more than MAX_STAND_IN_GROWTH, and made
+// once where it comes to rest; a larger jump, or a new string, is made at once.
+TEST_F(PictureAndTextCacheTest, ATextChangingSizeEachFrameIsDrawnScaledAndMadeWhereItRests) {
+    engine::Canvas& canvas = MakeCanvas("Canvas");
+    engine::Text& label = MakeText(canvas.GetGameObject(), "Hi");
+    label.FontSize = 40;
+    engine::Transform& transform = label.GetGameObject().GetTransform();
+    Tick();
+    ASSERT_EQ(label.Image().RebuildCount(), 1);
+    const float madeWidth = Record("Hi").Rect.Width;
+
+    for (const float scale : {0.5f, 0.8f, 1.1f, 1.2f}) {
+        SCOPED_TRACE(scale);
+        transform.SetLocalScale(glm::vec3(scale));
+        Tick();
+        EXPECT_EQ(label.Image().RebuildCount(), 1);
+        EXPECT_NEAR(Record("Hi").Rect.Width, madeWidth * scale, 1.0f);
+    }
+    Tick();
+    EXPECT_EQ(label.Image().RebuildCount(), 2) << "made again where it rests";
+    EXPECT_EQ(label.Image().Settings().PixelSize, 48);
+    EXPECT_NEAR(Record("Hi").Rect.Width, label.Image().Size().x, 0.5f);
+
+    transform.SetLocalScale(glm::vec3(1.8f));
+    Tick();
+    EXPECT_EQ(label.Image().RebuildCount(), 3) << "grown by 1.5, it is made at once";
+    EXPECT_EQ(label.Image().Settings().PixelSize, 72);
+    transform.SetLocalScale(glm::vec3(1.7f));
+    label.SetText("Ho");
+    Tick();
+    EXPECT_EQ(label.Image().RebuildCount(), 4) << "a new string is made at once";
+    EXPECT_EQ(label.Image().Settings().Text, "Ho");
 }
 
 // The text's picture is made at its size on screen: a larger screen gives a larger font size.

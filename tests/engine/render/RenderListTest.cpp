@@ -8,9 +8,12 @@
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/RawImage.h"
 #include "engine/gui/RectMask.h"
+#include "engine/gui/ShowWhenReady.h"
+#include "engine/gui/Text.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/UiFixture.h"
 
@@ -191,6 +194,104 @@ TEST_F(RenderListTest, GroupAlphaClipAndFill) {
     EXPECT_EQ(recording->Find("bar"), nullptr);
     EXPECT_EQ(recording->Find("window"), nullptr);
     EXPECT_EQ(recording->Find("row"), nullptr);
+}
+
+// ---- Held until ready ----
+
+class HeldUntilReadyTest : public RenderListTest {
+protected:
+    HeldUntilReadyTest() {
+        canvas = &MakeCanvas("Canvas");
+        MakeImage("under", canvas->GetGameObject(), {0, 0}, {1, 1}, {0, 0});
+        window = &engine::CreateUIObject("Window", &canvas->GetGameObject());
+        gate = &window->AddComponent<engine::ShowWhenReady>();
+        MakeImage("quick", *window, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100});
+        MakeImage("slow", *window, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100});
+        MakeImage("over", canvas->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50});
+        recording->Ready = [this](const engine::DrawRequest& request) {
+            return slowReady || !request.Picture || request.Picture->Name() != "slow";
+        };
+    }
+
+    engine::Canvas* canvas = nullptr;
+    engine::GameObject* window = nullptr;
+    engine::ShowWhenReady* gate = nullptr;
+    bool slowReady = false;
+    const std::vector<std::string> withoutWindow{"under", "over"};
+    const std::vector<std::string> withWindow{"under", "quick", "slow", "over"};
+};
+
+// The window's elements are left out of the painting, while what lies around it is painted, until
+// the painter has every picture of it ready; then all of it shows in one frame, in its place of
+// the order. Shown, it stays; enabled again, it waits again.
+TEST_F(HeldUntilReadyTest, AHeldSubtreeIsPaintedWholeOnceThePainterHasAllOfItReady) {
+    Tick(3);
+    EXPECT_EQ(DrawnNames(), withoutWindow);
+    EXPECT_FALSE(gate->IsShown());
+    slowReady = true;
+    Tick();
+    EXPECT_EQ(DrawnNames(), withWindow);
+    EXPECT_TRUE(gate->IsShown());
+    slowReady = false;
+    Tick();
+    EXPECT_EQ(DrawnNames(), withWindow) << "shown, it stays shown";
+
+    window->SetActive(false);
+    Tick();
+    window->SetActive(true);
+    Tick();
+    EXPECT_EQ(DrawnNames(), withoutWindow) << "enabled again, it waits again";
+}
+
+// What never gets ready shows after the longest wait, and a gate inside a waiting one waits with it.
+TEST_F(HeldUntilReadyTest, AHeldSubtreeShowsAfterItsLongestWait) {
+    engine::GameObject& inner = engine::CreateUIObject("Inner", window);
+    auto& innerGate = inner.AddComponent<engine::ShowWhenReady>();
+    MakeImage("inside", inner, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10});
+    Tick(engine::ShowWhenReady::MAX_WAIT_FRAMES - 1);
+    EXPECT_EQ(DrawnNames(), withoutWindow);
+    Tick();
+    EXPECT_TRUE(gate->IsShown());
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"under", "quick", "slow", "inside", "over"}));
+    EXPECT_TRUE(innerGate.IsShown()) << "an inner gate shows with the one that held it";
+}
+
+// Texts are made on the main thread: under a waiting gate they are made a share a frame (here one
+// a frame), the gate waiting while any is turned away; a text elsewhere is made at once.
+TEST_F(HeldUntilReadyTest, HeldTextsAreMadeAShareAFrame) {
+    slowReady = true;
+    engine::RenderList::Current()->HeldMakingPerFrameSeconds = 0.0;
+    std::vector<engine::Text*> texts;
+    for (const char* words : {"one", "two", "three"}) {
+        engine::GameObject& object = engine::CreateUIObject(words, window);
+        static_cast<engine::RectTransform&>(object.GetTransform()).SetSizeDelta({300, 60});
+        texts.push_back(&object.AddComponent<engine::Text>());
+        texts.back()->SetText(words);
+    }
+    engine::GameObject& free = engine::CreateUIObject("free", &canvas->GetGameObject());
+    static_cast<engine::RectTransform&>(free.GetTransform()).SetSizeDelta({300, 60});
+    auto& elsewhere = free.AddComponent<engine::Text>();
+    elsewhere.SetText("elsewhere");
+
+    for (int frame = 1; frame <= 3; ++frame) {
+        Tick();
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(texts[i]->Image().RebuildCount(), i < frame ? 1 : 0) << i;
+        EXPECT_EQ(gate->IsShown(), frame == 3);
+        EXPECT_EQ(elsewhere.Image().RebuildCount(), 1);
+    }
+    EXPECT_NE(recording->Find("three"), nullptr);
+}
+
+// Where nothing paints (a headless run), a gate shows in the frame it wakes.
+class HeldWithoutPainterTest : public testing_support::EngineTest {};
+
+TEST_F(HeldWithoutPainterTest, AGateShowsAtOnce) {
+    engine::GameObject& window = engine::CreateUIObject("Window", nullptr);
+    auto& gate = window.AddComponent<engine::ShowWhenReady>();
+    EXPECT_FALSE(gate.IsShown());
+    Tick();
+    EXPECT_TRUE(gate.IsShown());
 }
 
 } // namespace
