@@ -212,6 +212,51 @@ TEST_F(DrawingWindow, OnlyDrawsThatReachTheWindowRasteriseTheirPicture) {
     }
 }
 
+// Draws one picture in a render pass each frame, prepared as the frame's requests are, and keeps
+// the frame's pixels; tells whether the painter had it ready before drawing.
+struct OnePicture {
+    const engine::Picture* Drawn = nullptr;
+    float Side = 100.0f;
+    bool Draw = true;
+    bool ReadyBeforeDrawing = false;
+    std::vector<uint8_t> Pixels;
+    int Width = 0, Height = 0;
+
+    explicit OnePicture(engine::Engine& engine) {
+        engine.AddRenderPass([this](engine::Painter& painter) {
+            engine::DrawRequest request;
+            request.Kind = engine::DrawKind::Picture;
+            request.Picture = Drawn;
+            request.Destination = {20.0f, 20.0f, Side, Side};
+            request.Tint = engine::Color::FromBytes(255, 255, 255);
+            ReadyBeforeDrawing = painter.IsReady(request);
+            if (!Draw) return;
+            painter.PrepareFrame({request});
+            painter.Draw(request);
+            Width = painter.Width();
+            Height = painter.Height();
+            Pixels = painter.ReadPixels();
+        });
+    }
+    Pixel At(int x, int y) const { return testing_support::At(Pixels, Width, Height, x, y); }
+
+    // Once the workers have made the picture's size, the frame matches the reference picture
+    // drawn at that size from the start.
+    void ExpectDrawnAtItsOwnSize(engine::Engine& engine, const engine::Picture& picture,
+                                 const engine::Picture& reference) {
+        const int side = static_cast<int>(Side);
+        const auto watchdog = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!picture.IsReady(side, side) && std::chrono::steady_clock::now() < watchdog) engine.Tick();
+        ASSERT_TRUE(picture.IsReady(side, side)) << "watchdog: its own size was never made";
+        engine.Tick();
+        engine.Tick();
+        const std::vector<uint8_t> rested = Pixels;
+        Drawn = &reference;
+        engine.Tick();
+        EXPECT_EQ(rested, Pixels) << "the picture is drawn at its own size, as if it had been so from the start";
+    }
+};
+
 // A picture growing a step each frame (a window popping in) is drawn every frame, from the last
 // texture made while a worker makes the new size, and once it rests its own size is made and drawn:
 // the frame then matches the picture drawn at that size from the start.
@@ -226,41 +271,18 @@ TEST_F(DrawingWindow, APictureThatGrowsIsDrawnThroughoutAndSharpWhereItRests) {
     auto reference = engine::Picture::FromSvgText("reference", svg);
     ASSERT_NE(growing, nullptr);
     ASSERT_NE(reference, nullptr);
-    const engine::Picture* drawn = growing.get();
-    float side = 100.0f;
-    std::vector<uint8_t> pixels;
-    int width = 0, height = 0;
-    engine.AddRenderPass([&](engine::Painter& painter) {
-        engine::DrawRequest request;
-        request.Kind = engine::DrawKind::Picture;
-        request.Picture = drawn;
-        request.Destination = {20.0f, 20.0f, side, side};
-        request.Tint = engine::Color::FromBytes(255, 255, 255);
-        painter.PrepareFrame({request});
-        painter.Draw(request);
-        width = painter.Width();
-        height = painter.Height();
-        pixels = painter.ReadPixels();
-    });
+    OnePicture one(engine);
+    one.Drawn = growing.get();
     engine.Tick();
     for (int step = 1; step <= 12; ++step) {
-        side = 100.0f + 25.0f * static_cast<float>(step);
+        one.Side = 100.0f + 25.0f * static_cast<float>(step);
         engine.Tick();
         // The middle of the picture shows its circle, and its corner the square, at every step.
-        const int middle = 20 + static_cast<int>(side / 2.0f), corner = 20 + static_cast<int>(side * 0.05f);
-        EXPECT_EQ(At(pixels, width, height, middle, middle), (Pixel{240, 192, 32})) << "step " << step;
-        EXPECT_EQ(At(pixels, width, height, corner, corner), (Pixel{32, 96, 224})) << "step " << step;
+        const int middle = 20 + static_cast<int>(one.Side / 2.0f), corner = 20 + static_cast<int>(one.Side * 0.05f);
+        EXPECT_EQ(one.At(middle, middle), (Pixel{240, 192, 32})) << "step " << step;
+        EXPECT_EQ(one.At(corner, corner), (Pixel{32, 96, 224})) << "step " << step;
     }
-    // At rest: the workers make the final size; the frame after it is ready draws it.
-    const auto watchdog = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!growing->IsReady(400, 400) && std::chrono::steady_clock::now() < watchdog) engine.Tick();
-    ASSERT_TRUE(growing->IsReady(400, 400)) << "watchdog: the final size was never made";
-    engine.Tick();
-    engine.Tick();
-    const std::vector<uint8_t> rested = pixels;
-    drawn = reference.get();
-    engine.Tick();
-    EXPECT_EQ(rested, pixels) << "the picture at rest is drawn at its own size, as if it had never grown";
+    one.ExpectDrawnAtItsOwnSize(engine, *growing, *reference);
 }
 
 // A picture slow to rasterise: a square under hundreds of see-through discs of its own colour, with
@@ -278,7 +300,7 @@ std::string SlowSvg() {
 
 // The painter tells a picture ready for a window held back until it is once some size of it is
 // made; drawn at a size still on its way, a size made ahead stands in, so the frame waits on
-// nothing, and the picture's own size is drawn once made, as if it had been drawn so from the start.
+// nothing, and the picture's own size is drawn once made.
 TEST_F(DrawingWindow, APictureMadeAheadStandsInForASizeStillOnItsWay) {
     ASSERT_TRUE(platform.IsReady());
     engine::Engine engine(platform);
@@ -287,46 +309,25 @@ TEST_F(DrawingWindow, APictureMadeAheadStandsInForASizeStillOnItsWay) {
     auto reference = engine::Picture::FromSvgText("reference", SlowSvg());
     ASSERT_NE(slow, nullptr);
     ASSERT_NE(reference, nullptr);
-    const engine::Picture* drawn = slow.get();
-    bool draw = false, readyBeforeDrawing = false;
-    std::vector<uint8_t> pixels;
-    int width = 0, height = 0;
-    engine.AddRenderPass([&](engine::Painter& painter) {
-        engine::DrawRequest request;
-        request.Kind = engine::DrawKind::Picture;
-        request.Picture = drawn;
-        request.Destination = {20.0f, 20.0f, 400.0f, 400.0f};
-        request.Tint = engine::Color::FromBytes(255, 255, 255);
-        readyBeforeDrawing = painter.IsReady(request);
-        if (!draw) return;
-        painter.PrepareFrame({request});
-        painter.Draw(request);
-        width = painter.Width();
-        height = painter.Height();
-        pixels = painter.ReadPixels();
-    });
+    OnePicture one(engine);
+    one.Drawn = slow.get();
+    one.Side = 400.0f;
+    one.Draw = false;
     engine.Tick();
-    EXPECT_FALSE(readyBeforeDrawing) << "no size of it is made";
+    EXPECT_FALSE(one.ReadyBeforeDrawing) << "no size of it is made";
 
     slow->Prepare(40, 40);
     const auto watchdog = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!slow->IsReady(40, 40) && std::chrono::steady_clock::now() < watchdog) SDL_Delay(5);
     ASSERT_TRUE(slow->IsReady(40, 40)) << "watchdog: the size made ahead was never made";
     engine.Tick();
-    EXPECT_TRUE(readyBeforeDrawing) << "a size made ahead can stand in";
+    EXPECT_TRUE(one.ReadyBeforeDrawing) << "a size made ahead can stand in";
 
-    draw = true;
+    one.Draw = true;
     engine.Tick();
     EXPECT_FALSE(slow->IsReady(400, 400)) << "the frame did not wait for its own size";
-    EXPECT_EQ(At(pixels, width, height, 220, 220), (Pixel{240, 192, 32})) << "drawn from the size made ahead";
-    while (!slow->IsReady(400, 400) && std::chrono::steady_clock::now() < watchdog) engine.Tick();
-    ASSERT_TRUE(slow->IsReady(400, 400)) << "watchdog: its own size was never made";
-    engine.Tick();
-    engine.Tick();
-    const std::vector<uint8_t> rested = pixels;
-    drawn = reference.get();
-    engine.Tick();
-    EXPECT_EQ(rested, pixels) << "its own size drawn once made";
+    EXPECT_EQ(one.At(220, 220), (Pixel{240, 192, 32})) << "drawn from the size made ahead";
+    one.ExpectDrawnAtItsOwnSize(engine, *slow, *reference);
 }
 
 } // namespace
