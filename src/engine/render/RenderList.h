@@ -82,8 +82,8 @@ public:
     // For renderers and graphics while collecting: adds a request at the next place of the frame.
     void Add(DrawRequest request);
     // For a held graphic with a picture of its own to make on the main thread (a text): whether
-    // the frame still has time for it. The held pictures of a window are made a share a frame, so
-    // that no frame has to make them all; one turned away keeps what holds it waiting.
+    // the frame still has time for it. A held window's texts are made a share a frame, so that no
+    // frame has to make them all; one turned away keeps what holds it waiting.
     bool MayMakeHeld();
     void MadeHeld(double seconds) {
         _heldSpent += seconds;
