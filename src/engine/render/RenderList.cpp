@@ -273,23 +273,17 @@ void RenderList::Collect() {
 void RenderList::DecideWaiting(const Painter& painter) {
     // A gate is ready when every one of its requests is; the gates of a frame are few.
     _waitingGates.clear();
-    for (size_t i = 0; i < _requests.size(); ++i) {
-        ShowWhenReady* gate = _requestGates[i];
-        if (!gate) continue;
-        auto it = std::find_if(_waitingGates.begin(), _waitingGates.end(),
-                               [gate](const auto& entry) { return entry.first == gate; });
-        if (it == _waitingGates.end()) {
-            _waitingGates.emplace_back(gate, true);
-            it = _waitingGates.end() - 1;
+    const auto readiness = [this](ShowWhenReady* gate) -> bool& {
+        for (auto& [waiting, ready] : _waitingGates)
+            if (waiting == gate) return ready;
+        return _waitingGates.emplace_back(gate, true).second;
+    };
+    for (size_t i = 0; i < _requests.size(); ++i)
+        if (ShowWhenReady* gate = _requestGates[i]) {
+            bool& ready = readiness(gate);
+            if (ready && !painter.IsReady(_requests[i])) ready = false;
         }
-        if (it->second && !painter.IsReady(_requests[i])) it->second = false;
-    }
-    for (ShowWhenReady* gate : _heldBack) {
-        auto it = std::find_if(_waitingGates.begin(), _waitingGates.end(),
-                               [gate](const auto& entry) { return entry.first == gate; });
-        if (it == _waitingGates.end()) _waitingGates.emplace_back(gate, false);
-        else it->second = false;
-    }
+    for (ShowWhenReady* gate : _heldBack) readiness(gate) = false;
     for (const auto& [gate, ready] : _waitingGates) gate->Decide(ready);
     // What showed with an outer gate stays shown.
     for (const auto& [outer, inner] : _nestedGates)

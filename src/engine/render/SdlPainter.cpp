@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -130,18 +131,21 @@ SDL_Texture* SdlPainter::PictureTexture(const Picture& picture, int width, int h
     motion.Missed = key;
     motion.MissFrame = _frame;
     motion.HasMiss = true;
-    int madeWidth = 0, madeHeight = 0;
-    if (!picture.IsReady(width, height) && (resizing || picture.FinishedSize(madeWidth, madeHeight))) {
-        if (picture.FinishedSize(madeWidth, madeHeight)) {
+    if (!picture.IsReady(width, height)) {
+        int madeWidth = 0, madeHeight = 0;
+        const bool madeAhead = picture.FinishedSize(madeWidth, madeHeight);
+        if (madeAhead) {
             const CacheKey made{picture.Id(), madeWidth, madeHeight};
             if (!_cache.count(made) && Upload(picture, made)) motion.Drawn = made;
         }
-        if (!picture.IsPreparing()) picture.Prepare(width, height);
-        if (auto standIn = _cache.find(motion.Drawn); standIn != _cache.end() && standIn->second.Native) {
-            standIn->second.LastFrame = _frame;
-            motion.StandInFrame = _frame;
-            motion.HasStandIn = true;
-            return standIn->second.Native;
+        if (madeAhead || resizing) {
+            if (!picture.IsPreparing()) picture.Prepare(width, height);
+            if (auto standIn = _cache.find(motion.Drawn); standIn != _cache.end() && standIn->second.Native) {
+                standIn->second.LastFrame = _frame;
+                motion.StandInFrame = _frame;
+                motion.HasStandIn = true;
+                return standIn->second.Native;
+            }
         }
     }
     motion.Drawn = key;
@@ -219,33 +223,33 @@ bool Drawn(const DrawRequest& request, int screenWidth, int screenHeight) {
 }
 } // namespace
 
+std::optional<SdlPainter::CacheKey> SdlPainter::UnmadeSize(const DrawRequest& request) const {
+    int width = 0, height = 0;
+    if (request.Kind != DrawKind::Picture || !Drawn(request, Width(), Height()) ||
+        !PicturePixelSize(request, width, height) || request.Picture->Format() == PictureFormat::Png)
+        return std::nullopt;
+    const CacheKey key{request.Picture->Id(), width, height};
+    if (_cache.count(key)) return std::nullopt;
+    return key;
+}
+
 void SdlPainter::PrepareFrame(const std::vector<DrawRequest>& requests) {
-    const int screenWidth = Width(), screenHeight = Height();
     for (const DrawRequest& request : requests) {
-        int width = 0, height = 0;
-        if (request.Kind != DrawKind::Picture || !Drawn(request, screenWidth, screenHeight) ||
-            !PicturePixelSize(request, width, height))
-            continue;
-        if (request.Picture->Format() == PictureFormat::Png) continue;
-        const CacheKey key{request.Picture->Id(), width, height};
-        if (_cache.count(key)) continue;
+        const std::optional<CacheKey> key = UnmadeSize(request);
+        if (!key) continue;
         // A picture changing size keeps one size at a time on the workers (see PictureTexture).
-        if (auto motion = _motion.find(key.Id);
-            motion != _motion.end() && Resizing(motion->second, key) && request.Picture->IsPreparing())
+        if (auto motion = _motion.find(key->Id);
+            motion != _motion.end() && Resizing(motion->second, *key) && request.Picture->IsPreparing())
             continue;
-        request.Picture->Prepare(width, height);
+        request.Picture->Prepare(key->Width, key->Height);
     }
 }
 
 bool SdlPainter::IsReady(const DrawRequest& request) const {
-    int width = 0, height = 0;
-    if (request.Kind != DrawKind::Picture || !Drawn(request, Width(), Height()) ||
-        !PicturePixelSize(request, width, height))
-        return true;
-    const Picture& picture = *request.Picture;
-    if (picture.Format() == PictureFormat::Png || _cache.count(CacheKey{picture.Id(), width, height})) return true;
+    const std::optional<CacheKey> key = UnmadeSize(request);
     int madeWidth = 0, madeHeight = 0;
-    return picture.IsReady(width, height) || picture.FinishedSize(madeWidth, madeHeight);
+    return !key || request.Picture->IsReady(key->Width, key->Height) ||
+           request.Picture->FinishedSize(madeWidth, madeHeight);
 }
 
 void SdlPainter::Draw(const DrawRequest& request) {

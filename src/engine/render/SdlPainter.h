@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <functional>
 #include <unordered_map>
 
@@ -66,6 +67,8 @@ private:
         bool HasMiss = false;
         bool HasStandIn = false;
     };
+    // The size a picture request draws at when that is an SVG size without a texture yet.
+    std::optional<CacheKey> UnmadeSize(const DrawRequest& request) const;
     SDL_Texture* PictureTexture(const Picture& picture, int width, int height);
     SDL_Texture* Upload(const Picture& picture, const CacheKey& key);
     bool Resizing(const Motion& motion, const CacheKey& key) const;
